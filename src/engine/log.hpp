@@ -1,0 +1,10 @@
+// Console diagnostics: plain lines, no levels. Tests can capture them.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+void print(const std::string& line);
+// Replaces the console sink (nullptr restores stderr); returns the previous one.
+std::function<void(const std::string&)> setPrintSink(std::function<void(const std::string&)> sink);
+}  // namespace engine

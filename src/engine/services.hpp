@@ -1,0 +1,119 @@
+// Files in sandboxed directories, preferences, system information with life-cycle events, native
+// services, and modal alerts.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core.hpp"
+
+namespace engine {
+
+// Paths are always formed inside their directory: a name that is absolute or climbs out with ".." is
+// refused (a console line, and the call fails).
+class Files {
+public:
+    enum class Kind { None, File, Directory };
+    void setRoot(Dir dir, const std::filesystem::path& root);
+    const std::filesystem::path& root(Dir dir) const;
+    std::optional<std::filesystem::path> path(Dir dir, const std::string& name) const;
+
+    bool exists(Dir dir, const std::string& name) const;
+    Kind kind(Dir dir, const std::string& name) const;
+    std::optional<std::string> read(Dir dir, const std::string& name) const;
+    // Atomic: written to a temporary file beside it, then renamed over the old one. With durable the
+    // data is flushed to disk (fsync) before the rename. Resources are read-only.
+    bool write(Dir dir, const std::string& name, const std::string& data, bool durable = false);
+    bool remove(Dir dir, const std::string& name);
+    bool rename(Dir dir, const std::string& from, const std::string& to);
+    // Copies through a temporary file and a rename, so no half copy is left behind.
+    bool copy(Dir fromDir, const std::string& from, Dir toDir, const std::string& to);
+    std::vector<std::string> list(Dir dir, const std::string& folder = {}) const;  // names, sorted
+
+private:
+    std::filesystem::path roots_[3];
+};
+Files& files();
+
+// Preferences by category and key, kept in the documents directory and written atomically.
+class Preferences {
+public:
+    std::optional<std::string> get(const std::string& category, const std::string& key) const;
+    bool set(const std::string& category, const std::string& key, const std::string& value);
+    bool flush(bool durable);  // writes the file now (set() writes too)
+    void reload();             // forget the cached copy and read the file again
+
+private:
+    bool loaded_ = false;
+    std::string cache_;
+    void ensureLoaded() const;
+};
+Preferences& preferences();
+
+enum class SystemEvent { Start, Suspend, Resume, Exit };
+
+class System {
+public:
+    // Information the platform reports ("linux", "device", ...); the headless backend may change them.
+    std::string platform = "linux";
+    std::string environment = "device";
+    std::string model = "PC";
+    std::string manufacturer = "unknown";
+    std::string architecture = "x86_64";
+    std::string platformVersion;
+    std::string appName = "Corvane: Ondrel 2";
+    std::string appVersion = "1.1.5";
+    std::string language = "en";  // the system's language code
+    int pixelWidth = 1280, pixelHeight = 800;
+    double aspect() const;  // longer pixel side over the shorter
+
+    ListenerId onSystemEvent(std::function<void(SystemEvent)> listener);
+    void removeSystemListener(ListenerId id);
+    void emit(SystemEvent e);  // used by the backends
+
+    // Native services. Those that mean nothing on a desktop are recorded no-ops.
+    bool openURL(const std::string& url);  // xdg-open without a shell, the address as one argument
+    void nativeCall(const std::string& what, const std::string& argument = {});
+    std::vector<std::pair<std::string, std::string>> nativeCalls;  // recorded (what, argument)
+    std::vector<std::string> openedURLs;
+    bool launchUrls = true;  // the headless backend records only
+
+private:
+    std::vector<std::pair<ListenerId, std::function<void(SystemEvent)>>> listeners_;
+    ListenerId next_ = 1;
+};
+System& sys();
+
+// The engine's modal overlay: while an alert is open, input goes to it alone; timers keep running.
+struct AlertEvent {
+    enum class Action { Clicked, Cancelled } action = Action::Clicked;
+    int index = 0;  // 1-based button
+};
+struct Alert {
+    int id = 0;
+    std::string title, message;
+    std::vector<std::string> buttons;
+    std::function<void(const AlertEvent&)> listener;
+};
+class Alerts {
+public:
+    int show(const std::string& title, const std::string& message, std::vector<std::string> buttons,
+             std::function<void(const AlertEvent&)> listener);
+    void cancel(int id);  // the listener hears Cancelled
+    const Alert* top() const;
+    bool isOpen() const { return !open_.empty(); }
+    bool answer(int buttonIndex);  // clicks button N (1-based) of the top alert; false when none/out of range
+    const std::vector<Alert>& open() const { return open_; }
+
+private:
+    std::vector<Alert> open_;
+    int next_ = 1;
+};
+Alerts& alerts();
+
+// A version-4 UUID from the engine's random generator.
+std::string uuid4();
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// Starts the engine on the chosen backend and hands over to the game's entry point.
+#include "startup/launch.hpp"
+
+#include <iostream>
+
+#include "engine/sdl/app.hpp"
+#include "startup/entry.hpp"
+
+namespace startup {
+
+int launch(const Options& options) {
+    if (options.headless) {
+        std::cerr << "ondrel2: --headless needs --script FILE\n";
+        return 2;
+    }
+    engine::EngineConfig config;
+    config.assets = options.assets;
+    config.documents = options.documents;
+    config.placeholderArt = options.placeholderArt;
+    config.pixelWidth = options.windowWidth;
+    config.pixelHeight = options.windowHeight;
+    config.seed = options.seed;
+    return engine::sdl::runWindowed(config, options.fullscreen, [] { startup::main(); });
+}
+
+}  // namespace startup

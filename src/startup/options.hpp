@@ -1,0 +1,29 @@
+// Command-line options of the ondrel2 executable.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace startup {
+
+struct Options {
+    bool headless = false;
+    std::string script;      // --script FILE (headless)
+    std::string assets;      // --assets DIR
+    std::string documents;   // --documents DIR
+    bool placeholderArt = false;
+    bool fullscreen = false;
+    int windowWidth = 1280, windowHeight = 800;
+    std::uint64_t seed = 1;
+    std::string locale = "en";
+    std::string time;        // --time "YYYY-MM-DD HH:MM:SS"
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and fills `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+// The asset folder: --assets, else assets/ beside the binary, else the source tree's assets/.
+std::string defaultAssetFolder(const std::string& argv0);
+
+}  // namespace startup

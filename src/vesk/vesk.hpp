@@ -1,0 +1,102 @@
+// The framework object `vesk` (class Core) with its named systems, and the data store that holds every
+// state key and setting.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vesk {
+
+using Value = nlohmann::json;  // a state value: text, number or boolean; null = absent
+
+// A framework system: created once by name, kept for the run.
+class System {
+public:
+    explicit System(std::string name) : name_(std::move(name)) {}
+    virtual ~System() = default;
+    const std::string& name() const { return name_; }
+    virtual void postInit() {}
+    virtual void update(double /*ms*/) {}
+    virtual void onPause() {}
+    virtual void onResume() {}
+    virtual void destroy() {}
+
+private:
+    std::string name_;
+};
+
+// The persistent key/value table (class `Data`), saved as JSON then Base64 in the preference entry
+// "app"/"encodedData" and in the documents file "vesk.io".
+class Data : public System {
+public:
+    Data();
+    ~Data() override;
+    void postInit() override;  // load, then save
+    void destroy() override;
+
+    bool load();
+    bool save();  // false (and a console line) when a copy could not be written
+    Value get(const std::string& key) const;  // null when unset
+    const Value& contents() const;            // the live table (a JSON object)
+    void set(const std::string& key, Value value);  // null removes; saves when autosave is on
+    void remove(const std::string& key);            // `delete`: does not save
+    bool setIfHigher(const std::string& key, double value);
+    bool setIfLower(const std::string& key, double value);
+    bool setIfNew(const std::string& key, Value value);
+    bool increment(const std::string& key, double amount = 1);
+    bool decrement(const std::string& key, double amount = 1);
+    bool isNumber(const std::string& key) const;
+    bool isSet(const std::string& key) const;
+    bool isHigher(const std::string& key, double value) const;
+    bool isLower(const std::string& key, double value) const;
+    void wipe();
+    void disableAutosave();
+    void enableAutosave();
+    bool isAutosaveEnabled() const;
+
+    // Conveniences for game code: the value as text (numbers in their shortest decimal form, "50" for
+    // 50), nullopt when unset; the value as a number (numeric texts convert), fallback otherwise.
+    std::optional<std::string> text(const std::string& key) const;
+    double number(const std::string& key, double fallback = 0) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+class Utils;       // vesk/systems/utils.hpp
+class SystemInfo;  // vesk/systems/system.hpp
+
+class Core {
+public:
+    Data& data();
+    Utils& utils();
+    SystemInfo& system();
+    System* find(const std::string& name) const;  // nullptr when no such system was created
+    const std::vector<std::unique_ptr<System>>& systems() const;
+    bool isPaused() const;
+    void pause();
+    void resume();
+    void togglePause();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Core();
+    ~Core();
+};
+
+// The global framework object: created, with its systems and their postInit, on the first call.
+Core& core();
+bool isLoaded();
+// Drops the framework object (tests and a restart of the application in the play-script runner).
+void unload();
+
+// Optional systems are created from "vesk.ini" by name through this registry.
+using SystemFactory = std::function<std::unique_ptr<System>()>;
+void registerSystem(const std::string& name, SystemFactory factory);
+
+}  // namespace vesk
