@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core.hpp"
 
@@ -16,6 +17,7 @@ struct Sound {
     bool stream = false;
     double durationMs = 0;  // 0 when unknown
     void* handle = nullptr;  // the device's own data
+    bool loaded = false;     // false once disposed or after the engine stopped: plays nothing
 };
 using SoundRef = Ref<Sound>;
 
@@ -38,6 +40,7 @@ public:
     virtual void pause(int channel) = 0;
     virtual void resume(int channel) = 0;
     virtual void rewind(int channel) = 0;
+    // Ramps the channel down over ms; the channel model stops the channel when the fade has run.
     virtual void fadeOut(int channel, double ms) = 0;
     virtual void setVolume(int channel, double volume) = 0;  // effective 0..1
     virtual void setMasterVolume(double volume) = 0;         // clamped to 0..1 by the caller
@@ -69,6 +72,9 @@ public:
     // Called by the device when a channel ends by itself.
     void channelFinished(int channel);
     void setDevice(AudioDevice* device) { device_ = device; }
+    // Silences every channel and releases every loaded sound without calling onComplete, and forgets
+    // volumes and reservations (engine stop).
+    void reset();
 
 private:
     struct Channel {
@@ -85,6 +91,8 @@ private:
     Channel channels_[kChannels + 1];
     double master_ = 1;
     int reserved_ = 0;
+    std::vector<std::weak_ptr<Sound>> loaded_;
+    SoundRef load(const std::string& file, Dir dir, bool stream);
 };
 Audio& audio();
 

@@ -1,6 +1,9 @@
 // What a backend (the SDL window or the headless test backend) supplies to the engine core.
 #pragma once
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio.hpp"
@@ -25,6 +28,7 @@ public:
 
 struct EngineConfig {
     std::filesystem::path assets;     // the resources directory
+    std::filesystem::path shipped;    // the game's own resource files (looked up after the assets)
     std::filesystem::path documents;  // empty: the per-user folder
     std::filesystem::path temporary;  // empty: a fresh temporary folder
     bool placeholderArt = false;      // missing pictures are drawn as labelled frames

@@ -65,6 +65,8 @@ public:
     virtual Bounds localBox() const;
     // Whether the point (content coordinates) lies on the object's real shape and inside every clip.
     virtual bool hits(Point content) const;
+    // Whether the point (local coordinates) lies on the object's own shape.
+    virtual bool containsLocal(Point local) const;
 
     // `name` is the handler's name (a move, an object handler, a button): tests and play scripts find
     // hot spots by it.
@@ -74,6 +76,7 @@ public:
     void removeAllListeners();
     bool hasTapListener() const;
     bool hasTouchListener() const;
+    bool hasListeners() const { return !listeners_.empty(); }
     std::vector<std::string> listenerNames() const;
     bool dispatchTap(const TapEvent& e);      // calls this object's tap listeners in order
     bool dispatchTouch(const TouchEvent& e);  // calls this object's touch listeners in order
@@ -82,6 +85,9 @@ public:
     const Scope& scope() const { return scope_; }
     // The object counts as shown: not removed, visible with alpha > 0 up to the stage root.
     bool isShown() const;
+    // The object can take events: on the stage, itself visible or hit-testable, and no group above it
+    // hidden (unless that group is hit-testable). Ignores where the finger is.
+    bool canTakeEvents() const;
 
 protected:
     DisplayObject() = default;
@@ -115,6 +121,7 @@ public:
     int indexOf(const DisplayObject* child) const;
     Bounds localBox() const override;  // union of the children's boxes in this group's coordinates
     bool hits(Point) const override { return false; }
+    bool containsLocal(Point) const override { return false; }
 
 protected:
     void markRemoved() override;
@@ -131,6 +138,7 @@ public:
     Kind kind() const override { return Kind::Container; }
     Bounds localBox() const override;
     bool clips(Point content) const;  // true when the point lies inside the clip box
+    Bounds clipBox() const;           // the clip box in the container's own coordinates
 };
 
 // A sheet of frames cut from one picture.
@@ -149,7 +157,8 @@ using SheetRef = Ref<ImageSheet>;
 // picture is missing (unless placeholder art is on).
 SheetRef newImageSheet(const std::string& file, double frameWidth, double frameHeight, int count,
                        Dir dir = Dir::Resources);
-SheetRef newImageSheet(const std::string& file, std::vector<ImageSheet::Frame> frames, Dir dir = Dir::Resources);
+SheetRef newImageSheet(const std::string& file, std::vector<ImageSheet::Frame> frames,
+                       Dir dir = Dir::Resources);
 
 class Image : public DisplayObject {
 public:
@@ -190,14 +199,21 @@ public:
     const std::string& sequence() const { return sequence_; }
     ListenerId onSprite(std::function<void(const SpriteEvent&)> listener);
 
+protected:
+    void markRemoved() override;
+
 private:
-    friend struct SpriteClock;
+    const SpriteSequence* current() const;
+    int frameCount() const;
+    double elapsed() const;  // ms into the sequence (all passes), now
+    void armEnd();
+    void emit(SpriteEvent::Phase phase);
     std::string sequence_;
     bool playing_ = false;
-    double startedAt_ = 0;
-    int frameAtStart_ = 1;
+    double startedAt_ = 0;       // virtual time of the last play (or setFrame while playing)
+    double elapsedAtStart_ = 0;  // position in the sequence at that time
     TimerId endTimer_ = 0;
-    std::vector<std::function<void(const SpriteEvent&)>> spriteListeners_;
+    std::vector<std::pair<ListenerId, std::function<void(const SpriteEvent&)>>> spriteListeners_;
 };
 
 class Rect : public DisplayObject {
@@ -208,14 +224,14 @@ class Circle : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Circle; }
     double radius = 0;
-    bool hits(Point content) const override;
+    bool containsLocal(Point local) const override;
 };
 // Vertices relative to the polygon's own bounding box; the box is anchored at (x, y) like any leaf.
 class Polygon : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Polygon; }
     std::vector<Point> vertices;  // local coordinates, anchor applied (centre of the box at 0,0 for 0.5)
-    bool hits(Point content) const override;
+    bool containsLocal(Point local) const override;
 };
 
 enum class Align { Left, Center, Right };
@@ -258,10 +274,14 @@ public:
     void onVideo(std::function<void(const VideoEvent&)> listener);
     void deliver(const VideoEvent& e);  // used by the backends
 
+protected:
+    void markRemoved() override;
+
 private:
     std::string file_;
     Dir dir_ = Dir::Resources;
     bool playing_ = false;
+    bool started_ = false;  // the backend was asked to start it
     std::vector<std::function<void(const VideoEvent&)>> videoListeners_;
 };
 
@@ -295,19 +315,28 @@ public:
     // Everything under the point that can take events, topmost first (hit list taken before dispatch).
     std::vector<ObjectRef> hitList(Point content) const;
     // Delivered by the backends (the mouse is finger 0). Taps are synthesised after short touches.
+    // While an alert is open the stage takes no input.
     void touch(int id, Phase phase, double x, double y);
+    // A tap delivered at once to the hit list (no touch events).
+    void tap(double x, double y);
     void setFocus(const ObjectRef& object, int id);  // nullptr releases the finger
     ObjectRef focus(int id) const;
     void setMultitouch(bool on);
     bool multitouch() const { return multitouch_; }
-    // Every shown object with a listener of that handler's name, topmost first.
+    // Every object that can take events (canTakeEvents) with a listener of that handler's name,
+    // topmost first.
     std::vector<ObjectRef> findByHandler(const std::string& name) const;
+    size_t fingersDown() const { return fingers_.size(); }
+    // A new empty root of the given content size; no fingers, multitouch off.
+    void reset(double width, double height);
+    void dropFocus(const DisplayObject* object);  // used when an object is removed
 
-    static constexpr double kTapMaxMove = 10;   // content units the finger may move and still tap
-    static constexpr double kTapMaxMs = 600;    // how long the finger may stay down and still tap
+    static constexpr double kTapMaxMove = 10;  // content units the finger may move and still tap
+    static constexpr double kTapMaxMs = 600;   // how long the finger may stay down and still tap
+
+    Stage();
 
 private:
-    friend void initStage();
     GroupRef root_;
     double contentWidth_ = 800, contentHeight_ = 500;
     bool multitouch_ = false;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display.hpp"
 
@@ -39,6 +40,8 @@ public:
     Scene* current() const;
     std::string currentName() const;
     Scene* find(const std::string& name) const;
+    // Removes every scene (each is destroyed) and forgets every definition.
+    void reset();
 
 private:
     std::map<std::string, Factory> factories_;

@@ -3,6 +3,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class Files {
 public:
     enum class Kind { None, File, Directory };
     void setRoot(Dir dir, const std::filesystem::path& root);
+    // A read-only folder of the game's own resource files (for example "vesk.ini"), looked up when the
+    // asset folder lacks a name.
+    void setShippedResources(const std::filesystem::path& folder);
     const std::filesystem::path& root(Dir dir) const;
     std::optional<std::filesystem::path> path(Dir dir, const std::string& name) const;
 
@@ -34,20 +38,24 @@ public:
 
 private:
     std::filesystem::path roots_[3];
+    std::filesystem::path shipped_;
 };
 Files& files();
 
-// Preferences by category and key, kept in the documents directory and written atomically.
+// Preferences by category and key, kept in the documents directory (".preferences.json", a JSON object
+// of categories) and written atomically.
 class Preferences {
 public:
+    static constexpr const char* kFileName = ".preferences.json";
     std::optional<std::string> get(const std::string& category, const std::string& key) const;
     bool set(const std::string& category, const std::string& key, const std::string& value);
+    bool remove(const std::string& category, const std::string& key);
     bool flush(bool durable);  // writes the file now (set() writes too)
     void reload();             // forget the cached copy and read the file again
 
 private:
-    bool loaded_ = false;
-    std::string cache_;
+    mutable bool loaded_ = false;
+    mutable std::map<std::string, std::map<std::string, std::string>> cache_;
     void ensureLoaded() const;
 };
 Preferences& preferences();
@@ -79,6 +87,7 @@ public:
     std::vector<std::pair<std::string, std::string>> nativeCalls;  // recorded (what, argument)
     std::vector<std::string> openedURLs;
     bool launchUrls = true;  // the headless backend records only
+    void reset();            // drops the listeners and what was recorded (engine stop)
 
 private:
     std::vector<std::pair<ListenerId, std::function<void(SystemEvent)>>> listeners_;
@@ -106,6 +115,7 @@ public:
     bool isOpen() const { return !open_.empty(); }
     bool answer(int buttonIndex);  // clicks button N (1-based) of the top alert; false when none/out of range
     const std::vector<Alert>& open() const { return open_; }
+    void reset();  // closes every alert without calling its listener (engine stop)
 
 private:
     std::vector<Alert> open_;

@@ -30,8 +30,11 @@ public:
 
 private:
     friend Ref<Slider> newSlider(const GroupRef&, SliderOptions);
+    friend struct WidgetInput;
+    void layout();
     SliderOptions options_;
     double value_ = 0;
+    ObjectRef fill_, handle_;
 };
 Ref<Slider> newSlider(const GroupRef& parent, SliderOptions options);
 
@@ -55,9 +58,14 @@ public:
 
 private:
     friend Ref<PickerWheel> newPickerWheel(const GroupRef&, PickerOptions);
+    friend struct WidgetInput;
+    double restingY(int row) const;  // the rows' offset that centres `row`
+    int rowAt(double rowsY) const;   // the row nearest the centre at that offset
+    void paintRows();
     PickerOptions options_;
     int selected_ = 1;
-    double dragStartY_ = 0;
+    double dragStartY_ = 0, rowsStartY_ = 0;
+    GroupRef rows_;
 };
 Ref<PickerWheel> newPickerWheel(const GroupRef& parent, PickerOptions options);
 
@@ -76,8 +84,11 @@ public:
 
 private:
     friend Ref<Switch> newSwitch(const GroupRef&, SwitchOptions);
+    friend struct WidgetInput;
+    void paint();
     SwitchOptions options_;
     bool on_ = false;
+    ObjectRef face_;
 };
 Ref<Switch> newSwitch(const GroupRef& parent, SwitchOptions options);
 
@@ -98,8 +109,11 @@ public:
 
 private:
     friend Ref<ImageButton> newImageButton(const GroupRef&, ButtonOptions);
+    friend struct WidgetInput;
+    void setPressed(bool pressed);
     ButtonOptions options_;
     bool pressed_ = false;
+    ObjectRef default_, over_;
 };
 Ref<ImageButton> newImageButton(const GroupRef& parent, ButtonOptions options);
 

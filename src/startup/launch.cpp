@@ -4,17 +4,22 @@
 #include <iostream>
 
 #include "engine/sdl/app.hpp"
+#include "playscript/script.hpp"
 #include "startup/entry.hpp"
 
 namespace startup {
 
 int launch(const Options& options) {
     if (options.headless) {
-        std::cerr << "ondrel2: --headless needs --script FILE\n";
-        return 2;
+        if (options.script.empty()) {
+            std::cerr << "ondrel2: --headless needs --script FILE\n";
+            return 2;
+        }
+        return playscript::runScript(options);
     }
     engine::EngineConfig config;
     config.assets = options.assets;
+    config.shipped = options.shipped;
     config.documents = options.documents;
     config.placeholderArt = options.placeholderArt;
     config.pixelWidth = options.windowWidth;

@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->assets.empty()) options->assets = startup::defaultAssetFolder(args[0]);
+    options->shipped = startup::shippedResourceFolder(args[0]);
     return startup::launch(*options);
 }

@@ -104,4 +104,16 @@ std::string defaultAssetFolder(const std::string& argv0) {
     return beside.string();
 }
 
+std::string shippedResourceFolder(const std::string& argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path beside = fs::absolute(fs::path(argv0), ec).parent_path() / "resources";
+    if (fs::is_directory(beside, ec)) return beside.string();
+#ifdef ONDREL2_SOURCE_DIR
+    return (fs::path(ONDREL2_SOURCE_DIR) / "resources").string();
+#else
+    return beside.string();
+#endif
+}
+
 }  // namespace startup

@@ -10,6 +10,7 @@ struct Options {
     bool headless = false;
     std::string script;      // --script FILE (headless)
     std::string assets;      // --assets DIR
+    std::string shipped;     // the game's own resource files
     std::string documents;   // --documents DIR
     bool placeholderArt = false;
     bool fullscreen = false;
@@ -25,5 +26,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage();
 // The asset folder: --assets, else assets/ beside the binary, else the source tree's assets/.
 std::string defaultAssetFolder(const std::string& argv0);
+// The game's own resource files ("vesk.ini", "vesk.cfg"): resources/ beside the binary or in the source tree.
+std::string shippedResourceFolder(const std::string& argv0);
 
 }  // namespace startup

@@ -41,7 +41,9 @@ public:
     bool load();
     bool save();  // false (and a console line) when a copy could not be written
     Value get(const std::string& key) const;  // null when unset
-    const Value& contents() const;            // the live table (a JSON object)
+    // The live table (a JSON object); a change made through it is saved only by the next save.
+    const Value& contents() const;
+    Value& contents();
     void set(const std::string& key, Value value);  // null removes; saves when autosave is on
     void remove(const std::string& key);            // `delete`: does not save
     bool setIfHigher(const std::string& key, double value);
@@ -62,6 +64,12 @@ public:
     // 50), nullopt when unset; the value as a number (numeric texts convert), fallback otherwise.
     std::optional<std::string> text(const std::string& key) const;
     double number(const std::string& key, double fallback = 0) const;
+
+    // The saved-state text: the table as JSON, then Base64. Decoding gives an empty table for any text
+    // that is not Base64 of a JSON object, and leaves out members that hold null.
+    static std::string encodeSaved(const Value& table);
+    static Value decodeSaved(const std::string& saved);
+    static constexpr char kFile[] = "vesk.io";  // the file copy, in the documents directory
 
 private:
     struct Impl;

@@ -1,6 +1,7 @@
 // The headless backend and its test API: no window, no sound device, a virtual clock. It records audio,
 // video, alert, address and native calls so tests can assert on them.
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace engine::headless {
 
 struct AudioCall {
-    std::string what;  // "load", "start", "stop", "pause", "resume", "rewind", "fadeOut", "volume", "master"
+    // "load", "unload", "start", "stop", "pause", "resume", "rewind", "fadeOut", "volume", "master"
+    std::string what;
     int channel = 0;
     std::string file;
     double value = 0;  // loops, ms or volume
@@ -18,9 +20,13 @@ struct AudioCall {
 
 class Harness {
 public:
-    // Starts the engine on the headless backend (stopping any running engine first).
+    // Starts the engine on the headless backend (stopping any running engine first). Without a
+    // documents folder in the config, a fresh temporary one is used and removed at the end. Opened
+    // addresses are recorded, never launched.
     explicit Harness(EngineConfig config = {});
     ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
 
     void advance(double ms);
     void tap(double x, double y);  // a touch began and ended at once at (x, y), then the tap
@@ -36,8 +42,8 @@ public:
 
     std::vector<AudioCall> audioCalls;
     std::vector<std::string> videoStarts;  // file names
-    // Sound lengths the device reports (ms) when a file has no readable length; streams never end
-    // by themselves unless they have a length here.
+    // Sound lengths in ms by file name (as loaded, or its last part); else a WAV file's own length,
+    // else defaultSoundMs. Streams end by themselves only with a length from here or a WAV header.
     std::map<std::string, double> soundLengths;
     double defaultSoundMs = 1000;
     // Films: present files end after this many ms unless set per file; missing files report an error.
@@ -50,6 +56,11 @@ public:
     bool renderPng(const std::string& path);
     const std::vector<std::string>& openedURLs() const;
     const std::vector<std::pair<std::string, std::string>>& nativeCalls() const;
+    // Audio calls of one kind ("start", "stop", ...), in order.
+    std::vector<AudioCall> audioCallsOf(const std::string& what) const;
+
+private:
+    std::filesystem::path ownDocuments_;
 };
 
 }  // namespace engine::headless

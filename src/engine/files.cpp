@@ -1,0 +1,241 @@
+// Sandboxed file access: names are resolved inside their directory, and every write goes through a
+// temporary file and a rename so that a failure never leaves a half-written file behind.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.hpp"
+#include "engine/services.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* dirName(Dir dir) {
+    switch (dir) {
+        case Dir::Resources: return "resources";
+        case Dir::Documents: return "documents";
+        case Dir::Temporary: return "temporary";
+    }
+    return "?";
+}
+
+bool isSafeName(const std::string& name) {
+    if (name.find('\0') != std::string::npos) return false;
+    const fs::path p(name);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+bool refuseResources(Dir dir, const std::string& what, const std::string& name) {
+    if (dir != Dir::Resources) return false;
+    print("Files: the resources directory is read-only (" + what + " " + name + ")");
+    return true;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Flushes a directory entry change (a rename) to disk.
+void syncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Puts the finished temporary file in the target's place, atomically. Renaming over an existing file
+// makes ext4 force the new data out first (slow on every save); exchanging the two names and then
+// deleting the old content is just as atomic without that cost. Durable writes have synced already.
+bool swapInto(const std::string& temp, const fs::path& target, bool durable) {
+    struct stat st {};
+    const bool regularFile = ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!durable && regularFile &&
+        ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temp.c_str());  // now holds the old content
+        return true;
+    }
+    return ::rename(temp.c_str(), target.c_str()) == 0;
+}
+
+// A new temporary file beside `target`; its name starts with a dot so that it reads as scratch.
+int openTempBeside(const fs::path& target, std::string& tempPath) {
+    tempPath = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    return ::mkstemp(tempPath.data());
+}
+
+// Fills a temporary file beside `target` through `fill`, then renames it over the target. On any
+// failure the temporary file is removed and the target is left as it was.
+template <class Fill>
+bool replaceAtomically(const fs::path& target, bool durable, Fill fill) {
+    std::string temp;
+    const int fd = openTempBeside(target, temp);
+    if (fd < 0) {
+        print("Files: cannot write " + target.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = fill(fd);
+    if (ok && durable) ok = ::fsync(fd) == 0;
+    // mkstemp makes the file private; give it the mode the old file had (or an ordinary one).
+    struct stat old {};
+    ::fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    if (::close(fd) != 0) ok = false;
+    if (ok && !swapInto(temp, target, durable)) ok = false;
+    if (!ok) {
+        print("Files: cannot write " + target.string() + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (durable) syncDirectory(target.parent_path());
+    return true;
+}
+
+}  // namespace
+
+void Files::setRoot(Dir dir, const fs::path& root) { roots_[static_cast<int>(dir)] = root; }
+
+const fs::path& Files::root(Dir dir) const { return roots_[static_cast<int>(dir)]; }
+
+std::optional<fs::path> Files::path(Dir dir, const std::string& name) const {
+    if (!isSafeName(name)) {
+        print("Files: refused a path outside the " + std::string(dirName(dir)) + " directory: " + name);
+        return std::nullopt;
+    }
+    const fs::path& base = root(dir);
+    if (base.empty()) {
+        print("Files: the " + std::string(dirName(dir)) + " directory is not set: " + name);
+        return std::nullopt;
+    }
+    if (name.empty()) return base;
+    // The game's own resource files ship beside the binary; the asset folder may override them.
+    if (dir == Dir::Resources && !shipped_.empty()) {
+        std::error_code ec;
+        if (!fs::exists(base / name, ec) && fs::exists(shipped_ / name, ec)) return shipped_ / name;
+    }
+    return base / name;
+}
+
+void Files::setShippedResources(const fs::path& folder) { shipped_ = folder; }
+
+bool Files::exists(Dir dir, const std::string& name) const { return kind(dir, name) != Kind::None; }
+
+Files::Kind Files::kind(Dir dir, const std::string& name) const {
+    const auto p = path(dir, name);
+    if (!p) return Kind::None;
+    std::error_code ec;
+    const auto status = fs::status(*p, ec);
+    if (ec) return Kind::None;
+    if (fs::is_directory(status)) return Kind::Directory;
+    if (fs::exists(status)) return Kind::File;
+    return Kind::None;
+}
+
+std::optional<std::string> Files::read(Dir dir, const std::string& name) const {
+    const auto p = path(dir, name);
+    if (!p) return std::nullopt;
+    std::error_code ec;
+    if (fs::is_directory(*p, ec)) return std::nullopt;
+    std::ifstream in(*p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return out.str();
+}
+
+bool Files::write(Dir dir, const std::string& name, const std::string& data, bool durable) {
+    if (refuseResources(dir, "write", name)) return false;
+    const auto p = path(dir, name);
+    if (!p || name.empty()) return false;
+    return replaceAtomically(*p, durable, [&](int fd) { return writeAll(fd, data.data(), data.size()); });
+}
+
+bool Files::remove(Dir dir, const std::string& name) {
+    if (refuseResources(dir, "remove", name)) return false;
+    const auto p = path(dir, name);
+    if (!p || name.empty()) return false;
+    if (::remove(p->c_str()) != 0) {
+        print("Files: cannot remove " + name + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool Files::rename(Dir dir, const std::string& from, const std::string& to) {
+    if (refuseResources(dir, "rename", from)) return false;
+    const auto a = path(dir, from);
+    const auto b = path(dir, to);
+    if (!a || !b || from.empty() || to.empty()) return false;
+    if (::rename(a->c_str(), b->c_str()) != 0) {
+        print("Files: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool Files::copy(Dir fromDir, const std::string& from, Dir toDir, const std::string& to) {
+    if (refuseResources(toDir, "copy to", to)) return false;
+    const auto src = path(fromDir, from);
+    const auto dst = path(toDir, to);
+    if (!src || !dst || from.empty() || to.empty()) return false;
+    const int in = ::open(src->c_str(), O_RDONLY);
+    if (in < 0) {
+        print("Files: cannot read " + from + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool ok = replaceAtomically(*dst, false, [&](int out) {
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n == 0) return true;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (!writeAll(out, buffer, static_cast<size_t>(n))) return false;
+        }
+    });
+    ::close(in);
+    return ok;
+}
+
+std::vector<std::string> Files::list(Dir dir, const std::string& folder) const {
+    std::vector<std::string> names;
+    const auto p = path(dir, folder);
+    if (!p) return names;
+    std::error_code ec;
+    for (fs::directory_iterator it(*p, ec), end; !ec && it != end; it.increment(ec)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Files& files() {
+    static Files instance;
+    return instance;
+}
+
+}  // namespace engine

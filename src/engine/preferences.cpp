@@ -1,0 +1,74 @@
+// Preferences: a JSON object of categories, each an object of text values, kept in one file of the
+// documents directory and rewritten whole (atomically) on every change.
+#include <nlohmann/json.hpp>
+
+#include "engine/log.hpp"
+#include "engine/services.hpp"
+
+namespace engine {
+
+void Preferences::ensureLoaded() const {
+    if (loaded_) return;
+    loaded_ = true;
+    cache_.clear();
+    const auto text = files().read(Dir::Documents, kFileName);
+    if (!text || text->empty()) return;
+    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object()) {
+        print(std::string("Preferences: ") + kFileName + " is not a JSON object; starting empty");
+        return;
+    }
+    for (const auto& [category, entries] : doc.items()) {
+        if (!entries.is_object()) continue;
+        for (const auto& [key, value] : entries.items()) {
+            if (value.is_string()) cache_[category][key] = value.get<std::string>();
+        }
+    }
+}
+
+std::optional<std::string> Preferences::get(const std::string& category, const std::string& key) const {
+    ensureLoaded();
+    const auto c = cache_.find(category);
+    if (c == cache_.end()) return std::nullopt;
+    const auto k = c->second.find(key);
+    if (k == c->second.end()) return std::nullopt;
+    return k->second;
+}
+
+bool Preferences::set(const std::string& category, const std::string& key, const std::string& value) {
+    ensureLoaded();
+    cache_[category][key] = value;
+    return flush(false);
+}
+
+bool Preferences::remove(const std::string& category, const std::string& key) {
+    ensureLoaded();
+    const auto c = cache_.find(category);
+    if (c == cache_.end() || c->second.erase(key) == 0) return true;
+    if (c->second.empty()) cache_.erase(c);
+    return flush(false);
+}
+
+bool Preferences::flush(bool durable) {
+    ensureLoaded();
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [category, entries] : cache_) {
+        auto& out = doc[category] = nlohmann::json::object();
+        for (const auto& [key, value] : entries) out[key] = value;
+    }
+    // Invalid UTF-8 is replaced rather than thrown on, so a stray byte cannot lose the whole file.
+    return files().write(Dir::Documents, kFileName,
+                         doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), durable);
+}
+
+void Preferences::reload() {
+    loaded_ = false;
+    cache_.clear();
+}
+
+Preferences& preferences() {
+    static Preferences instance;
+    return instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// Running the game in a desktop window on the real clock.
+#pragma once
+#include <functional>
+
+#include "engine/backend.hpp"
+
+namespace engine::sdl {
+
+// Opens the window (config's pixel size, resizable; full screen on request), starts the engine on the
+// window backend, calls onStarted (the game's start), then runs frames until the window closes or
+// quitWindowed() is called: events, audio and film updates, real elapsed time into the scheduler,
+// drawing. The exit life-cycle event is sent before the engine stops. Returns the process exit code.
+int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void()> onStarted);
+// Ends the running window's loop after the current frame, as closing the window does.
+void quitWindowed();
+
+}  // namespace engine::sdl

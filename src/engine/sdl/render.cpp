@@ -1,0 +1,838 @@
+// The one drawing path: the painter that draws the display tree and the alert overlay with an SDL
+// renderer, and the offscreen uses of it (PNG screenshots, JPEG captures, the offscreen canvas).
+#include "engine/sdl/render.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/backend.hpp"
+#include "engine/log.hpp"
+#include "engine/sdl/fonts.hpp"
+#include "engine/sdl/offscreen.hpp"
+#include "engine/sdl/painter.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPi = 3.14159265358979323846;
+// Frames a texture may go undrawn before the painter frees it.
+constexpr std::uint64_t kKeepPictureFrames = 180, kKeepTextFrames = 60;
+constexpr double kPlaceholderLabelSize = 10;
+const Color kPlaceholderColor{0.75, 0.75, 0.75, 0.9};
+
+double clamp01(double v) {
+    return v < 0 ? 0 : v > 1 ? 1 : v;
+}
+
+Uint8 byte(double v) {
+    return static_cast<Uint8>(std::lround(clamp01(v) * 255));
+}
+
+void imageReady() {
+    static const bool once = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)once;
+}
+
+// Modification time and size of a file folded into one stamp; nullopt when it is missing.
+std::optional<std::int64_t> fileStamp(const std::string& path) {
+    std::error_code ec;
+    const auto time = fs::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    const auto bytes = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return static_cast<std::int64_t>(time.time_since_epoch().count()) * 31 + static_cast<std::int64_t>(bytes);
+}
+
+Affine localTransform(const DisplayObject& o) {
+    const double r = o.rotation * kPi / 180;
+    const double cs = o.rotation == 0 ? 1 : std::cos(r), sn = o.rotation == 0 ? 0 : std::sin(r);
+    return {cs * o.xScale, sn * o.xScale, -sn * o.yScale, cs * o.yScale, o.x, o.y};
+}
+
+std::string baseName(const std::string& file) {
+    const auto slash = file.find_last_of('/');
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+    return mode == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+double cross(Point o, Point a, Point b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool insideTriangle(Point p, Point a, Point b, Point c) {
+    const double d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
+    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+
+// Ear clipping: triangles (as index triples) covering a simple polygon of either winding.
+std::vector<int> triangulate(const std::vector<Point>& pts) {
+    std::vector<int> out;
+    const int n = static_cast<int>(pts.size());
+    if (n < 3) return out;
+    double area = 0;
+    for (int i = 0; i < n; ++i) area += cross({0, 0}, pts[i], pts[(i + 1) % n]);
+    const double sign = area >= 0 ? 1 : -1;
+    std::vector<int> left(n);
+    for (int i = 0; i < n; ++i) left[i] = i;
+    int guard = 0;
+    while (left.size() > 3 && guard++ < n * n) {
+        const int m = static_cast<int>(left.size());
+        bool clipped = false;
+        for (int i = 0; i < m; ++i) {
+            const int ia = left[(i + m - 1) % m], ib = left[i], ic = left[(i + 1) % m];
+            if (cross(pts[ia], pts[ib], pts[ic]) * sign <= 0) continue;  // reflex or flat
+            bool empty = true;
+            for (int k : left) {
+                if (k == ia || k == ib || k == ic) continue;
+                if (insideTriangle(pts[k], pts[ia], pts[ib], pts[ic])) {
+                    empty = false;
+                    break;
+                }
+            }
+            if (!empty) continue;
+            out.insert(out.end(), {ia, ib, ic});
+            left.erase(left.begin() + i);
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;  // not simple: fill what is left as a fan
+    }
+    for (size_t i = 1; i + 1 < left.size(); ++i) out.insert(out.end(), {left[0], left[i], left[i + 1]});
+    return out;
+}
+
+std::vector<Point> boxOutline(Bounds b) {
+    return {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
+}
+
+std::vector<Point> circleOutline(Point centre, double radius, double pixelRadius) {
+    const int n = std::clamp(static_cast<int>(pixelRadius), 16, 128);
+    std::vector<Point> pts(n);
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * kPi * i / n;
+        pts[i] = {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+    }
+    return pts;
+}
+
+VideoFrameSource& videoSource() {
+    static VideoFrameSource source;
+    return source;
+}
+
+}  // namespace
+
+Affine Affine::then(const Affine& l) const {
+    return {a * l.a + c * l.b, b * l.a + d * l.b, a * l.c + c * l.d,
+            b * l.c + d * l.d, a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
+}
+
+std::optional<Affine> Affine::inverse() const {
+    const double det = a * d - b * c;
+    if (std::abs(det) < 1e-12) return std::nullopt;
+    const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return Affine{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Viewport fitContent(int pixelWidth, int pixelHeight, double contentWidth, double contentHeight) {
+    Viewport v;
+    if (contentWidth <= 0 || contentHeight <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return v;
+    v.scale = std::min(pixelWidth / contentWidth, pixelHeight / contentHeight);
+    v.offsetX = (pixelWidth - contentWidth * v.scale) / 2;
+    v.offsetY = (pixelHeight - contentHeight * v.scale) / 2;
+    return v;
+}
+
+AlertLayout layoutAlert(const Alert& alert, double contentWidth, double contentHeight) {
+    constexpr double kPad = 18, kGap = 12, kButtonHeight = 38, kButtonGap = 10;
+    AlertLayout l;
+    const double width = std::min(440.0, contentWidth - 40);
+    const double inner = width - 2 * kPad;
+    const double titleH = alert.title.empty()
+                              ? 0
+                              : textSize({alert.title, 0, 0, inner, "", kAlertTitleSize, Align::Center}).height;
+    const double messageH =
+        alert.message.empty() ? 0
+                              : textSize({alert.message, 0, 0, inner, "", kAlertMessageSize, Align::Center}).height;
+    const size_t n = alert.buttons.size();
+    const bool stacked = n > 3;
+    const double buttonsH = n == 0 ? 0 : stacked ? n * kButtonHeight + (n - 1) * kButtonGap : kButtonHeight;
+    const double height = kPad + titleH + (titleH > 0 ? kGap : 0) + messageH + (messageH > 0 ? kGap : 0) +
+                          buttonsH + kPad;
+    const double left = (contentWidth - width) / 2, top = std::max(10.0, (contentHeight - height) / 2);
+    l.panel = {left, top, left + width, top + height};
+    double y = top + kPad;
+    l.title = {left + kPad, y, left + kPad + inner, y + titleH};
+    y += titleH + (titleH > 0 ? kGap : 0);
+    l.message = {left + kPad, y, left + kPad + inner, y + messageH};
+    y += messageH + (messageH > 0 ? kGap : 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (stacked) {
+            const double by = y + i * (kButtonHeight + kButtonGap);
+            l.buttons.push_back({left + kPad, by, left + kPad + inner, by + kButtonHeight});
+        } else {
+            const double bw = (inner - (n - 1) * kButtonGap) / n;
+            const double bx = left + kPad + i * (bw + kButtonGap);
+            l.buttons.push_back({bx, y, bx + bw, y + kButtonHeight});
+        }
+    }
+    return l;
+}
+
+void setVideoFrameSource(VideoFrameSource source) {
+    videoSource() = std::move(source);
+}
+
+// ---- Painter ----
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    imageReady();
+}
+
+Painter::~Painter() {
+    for (auto* cache : {&pictures_, &texts_}) {
+        for (auto& [key, t] : *cache) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        }
+    }
+    for (auto& [key, t] : videos_) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    }
+}
+
+void Painter::begin(int pixelWidth, int pixelHeight) {
+    ++frame_;
+    pixelWidth_ = pixelWidth;
+    pixelHeight_ = pixelHeight;
+    view_ = fitContent(pixelWidth, pixelHeight, stage().contentWidth(), stage().contentHeight());
+    root_ = {view_.scale, 0, 0, view_.scale, view_.offsetX, view_.offsetY};
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::drawStage(int pixelWidth, int pixelHeight) {
+    begin(pixelWidth, pixelHeight);
+    // The letterbox bars stay black: nothing outside the content area is drawn.
+    pushClip(root_, {0, 0, stage().contentWidth(), stage().contentHeight()});
+    if (auto root = stage().root()) drawTree(*root, root_, 1);
+    popClip();
+    if (const Alert* alert = alerts().top()) drawAlert(*alert);
+}
+
+void Painter::drawObjectAlone(const DisplayObject& object, int pixelWidth, int pixelHeight) {
+    begin(pixelWidth, pixelHeight);
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* p = object.parent(); p; p = p->parent()) chain.push_back(p);
+    Affine t = root_;
+    double alpha = 1;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        t = t.then(localTransform(**it));
+        alpha *= clamp01((*it)->alpha);
+    }
+    drawTree(object, t, alpha);
+}
+
+void Painter::endFrame() {
+    auto evict = [this](auto& cache, std::uint64_t keep) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.lastFrame + keep < frame_) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    evict(pictures_, kKeepPictureFrames);
+    evict(texts_, kKeepTextFrames);
+    evict(videos_, kKeepTextFrames);
+}
+
+void Painter::drawTree(const DisplayObject& o, const Affine& parent, double parentAlpha) {
+    if (!o.isVisible || o.isRemoved()) return;
+    const double alpha = parentAlpha * clamp01(o.alpha);
+    if (alpha <= 0) return;
+    const Affine t = parent.then(localTransform(o));
+    switch (o.kind()) {
+    case Kind::Group:
+        for (const auto& child : static_cast<const Group&>(o).children()) drawTree(*child, t, alpha);
+        break;
+    case Kind::Container: {
+        pushClip(t, o.localBox());
+        if (clips_.back().w > 0 && clips_.back().h > 0) {
+            for (const auto& child : static_cast<const Group&>(o).children()) drawTree(*child, t, alpha);
+        }
+        popClip();
+        break;
+    }
+    default:
+        drawLeaf(o, t, alpha);
+    }
+}
+
+void Painter::drawLeaf(const DisplayObject& o, const Affine& t, double alpha) {
+    switch (o.kind()) {
+    case Kind::Image:
+        drawImage(o, t, alpha);
+        break;
+    case Kind::Sprite:
+        drawSprite(static_cast<const Sprite&>(o), t, alpha);
+        break;
+    case Kind::Rect:
+        drawShape(o, boxOutline(o.localBox()), t, alpha);
+        break;
+    case Kind::Circle: {
+        const auto& c = static_cast<const Circle&>(o);
+        const Bounds b = c.localBox();
+        const double pixelRadius = c.radius * std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+        drawShape(o, circleOutline({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, c.radius, pixelRadius), t, alpha);
+        break;
+    }
+    case Kind::Polygon:
+        drawShape(o, static_cast<const Polygon&>(o).vertices, t, alpha);
+        break;
+    case Kind::Text:
+        drawText(o, t, alpha);
+        break;
+    case Kind::Video:
+        drawVideo(static_cast<const Video&>(o), t, alpha);
+        break;
+    default:
+        break;
+    }
+}
+
+void Painter::drawImage(const DisplayObject& o, const Affine& t, double alpha) {
+    const auto& image = static_cast<const Image&>(o);
+    if (image.sheet) {
+        drawSheetFrame(o, *image.sheet, image.frame, t, alpha);
+        return;
+    }
+    if (image.placeholder) {
+        drawPlaceholder(o, image.file, t, alpha);
+        return;
+    }
+    if (auto path = files().path(image.dir, image.file)) drawPicture(o, path->string(), nullptr, t, alpha);
+}
+
+void Painter::drawSprite(const Sprite& sprite, const Affine& t, double alpha) {
+    if (sprite.sheet) drawSheetFrame(sprite, *sprite.sheet, sprite.sheetFrame(), t, alpha);
+}
+
+void Painter::drawSheetFrame(const DisplayObject& o, const ImageSheet& sheet, int frame, const Affine& t,
+                             double alpha) {
+    if (sheet.placeholder) {
+        drawPlaceholder(o, sheet.file, t, alpha);
+        return;
+    }
+    if (frame < 1 || frame > static_cast<int>(sheet.frames.size())) return;
+    const auto& f = sheet.frames[frame - 1];
+    const SDL_Rect source{static_cast<int>(std::lround(f.x)), static_cast<int>(std::lround(f.y)),
+                          static_cast<int>(std::lround(f.width)), static_cast<int>(std::lround(f.height))};
+    if (auto path = files().path(sheet.dir, sheet.file)) drawPicture(o, path->string(), &source, t, alpha);
+}
+
+void Painter::drawPicture(const DisplayObject& o, const std::string& path, const SDL_Rect* source,
+                          const Affine& t, double alpha) {
+    Texture* texture = pictureTexture(path);
+    if (!texture) {
+        // The file went away after the object was made.
+        if (engineRunning() && engineConfig().placeholderArt) drawPlaceholder(o, path, t, alpha);
+        return;
+    }
+    quad(*texture, source, t, o.localBox(), o.fill, alpha, o.blendMode);
+}
+
+void Painter::drawPlaceholder(const DisplayObject& o, const std::string& label, const Affine& t, double alpha) {
+    const Bounds box = o.localBox();
+    const double pixelsPerUnit = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+    if (pixelsPerUnit <= 0) return;
+    const double line = 1 / pixelsPerUnit;  // one pixel
+    const double w = box.width(), h = box.height();
+    std::vector<SDL_FPoint> tris;
+    auto band = [&](Bounds b) {
+        const Point p[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}), t.apply({b.xMax, b.yMax}),
+                            t.apply({b.xMin, b.yMax})};
+        for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y)});
+    };
+    band({box.xMin, box.yMin, box.xMax, box.yMin + line});
+    band({box.xMin, box.yMax - line, box.xMax, box.yMax});
+    band({box.xMin, box.yMin, box.xMin + line, box.yMax});
+    band({box.xMax - line, box.yMin, box.xMax, box.yMax});
+    fillTriangles(tris, kPlaceholderColor, alpha, BlendMode::Normal);
+    const double pad = std::min(3.0, w / 8);
+    if (w > 2 * pad + 4 && h > kPlaceholderLabelSize) {
+        drawTextAt(baseName(label), "", kPlaceholderLabelSize, w - 2 * pad, Align::Left,
+                   {box.xMin + pad, box.yMin + pad, box.xMax - pad, box.yMin + pad + kPlaceholderLabelSize * 1.2},
+                   t, kPlaceholderColor, alpha, BlendMode::Normal);
+    }
+}
+
+void Painter::drawText(const DisplayObject& o, const Affine& t, double alpha) {
+    const auto& text = static_cast<const Text&>(o);
+    const auto& opt = text.options();
+    drawTextAt(text.text(), opt.font, opt.fontSize, opt.width, opt.align, o.localBox(), t, o.fill, alpha,
+               o.blendMode);
+}
+
+void Painter::drawTextAt(const std::string& text, const std::string& font, double size, double wrapWidth,
+                         Align align, Bounds box, const Affine& t, Color color, double alpha, BlendMode blend) {
+    if (text.empty()) return;
+    const double s = std::sqrt(std::abs(t.a * t.d - t.b * t.c));  // pixels per local unit
+    if (s <= 0) return;
+    const int px = std::max(1, static_cast<int>(std::lround(size * s)));
+    const int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth * s))) : 0;
+    const std::string key = font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) + '\x1f' +
+                            std::to_string(static_cast<int>(align)) + '\x1f' + text;
+    Texture* texture = textTexture(key, text, font, px, wrap, align);
+    if (!texture) return;
+    // Drawn at its own pixel size (crisp), aligned in the box; lines are aligned inside by SDL_ttf.
+    const double w = texture->width / s, h = texture->height / s;
+    const double x0 = align == Align::Left     ? box.xMin
+                      : align == Align::Center ? (box.xMin + box.xMax - w) / 2
+                                               : box.xMax - w;
+    const double y0 = (box.yMin + box.yMax - h) / 2;
+    quad(*texture, nullptr, t, {x0, y0, x0 + w, y0 + h}, color, alpha, blend);
+}
+
+void Painter::drawVideo(const Video& video, const Affine& t, double alpha) {
+    const auto& source = videoSource();
+    if (!source) return;
+    const auto frame = source(video);
+    if (!frame || !frame->rgba || frame->width <= 0 || frame->height <= 0) return;
+    Texture& tex = videos_[&video];
+    tex.lastFrame = frame_;
+    if (!tex.texture || tex.width != frame->width || tex.height != frame->height) {
+        if (tex.texture) SDL_DestroyTexture(tex.texture);
+        tex.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                        frame->width, frame->height);
+        tex.width = frame->width;
+        tex.height = frame->height;
+        tex.stamp = -1;
+        if (!tex.texture) return;
+    }
+    if (tex.stamp != static_cast<std::int64_t>(frame->version)) {
+        SDL_UpdateTexture(tex.texture, nullptr, frame->rgba, frame->pitch);
+        tex.stamp = static_cast<std::int64_t>(frame->version);
+    }
+    quad(tex, nullptr, t, video.localBox(), video.fill, alpha, video.blendMode);
+}
+
+void Painter::drawShape(const DisplayObject& o, const std::vector<Point>& outline, const Affine& t, double alpha) {
+    if (outline.size() < 3) return;
+    if (o.fill.a > 0) {
+        if (o.kind() == Kind::Rect && t.b == 0 && t.c == 0) {
+            const Point p0 = t.apply(outline[0]), p1 = t.apply(outline[2]);
+            const SDL_FRect r{static_cast<float>(std::min(p0.x, p1.x)), static_cast<float>(std::min(p0.y, p1.y)),
+                              static_cast<float>(std::abs(p1.x - p0.x)), static_cast<float>(std::abs(p1.y - p0.y))};
+            SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(o.blendMode));
+            SDL_SetRenderDrawColor(renderer_, byte(o.fill.r), byte(o.fill.g), byte(o.fill.b), byte(o.fill.a * alpha));
+            SDL_RenderFillRectF(renderer_, &r);
+        } else {
+            std::vector<SDL_FPoint> tris;
+            for (int i : triangulate(outline)) {
+                const Point p = t.apply(outline[i]);
+                tris.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+            }
+            fillTriangles(tris, o.fill, alpha, o.blendMode);
+        }
+    }
+    if (o.strokeWidth > 0 && o.stroke.a > 0) {
+        // One band per edge, centred on the edge.
+        std::vector<SDL_FPoint> tris;
+        const double half = o.strokeWidth / 2;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Point a = outline[i], b = outline[(i + 1) % outline.size()];
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            if (len <= 0) continue;
+            const double nx = -(b.y - a.y) / len * half, ny = (b.x - a.x) / len * half;
+            const Point q[4] = {t.apply({a.x + nx, a.y + ny}), t.apply({b.x + nx, b.y + ny}),
+                                t.apply({b.x - nx, b.y - ny}), t.apply({a.x - nx, a.y - ny})};
+            for (int k : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(q[k].x), static_cast<float>(q[k].y)});
+        }
+        fillTriangles(tris, o.stroke, alpha, o.blendMode);
+    }
+}
+
+void Painter::drawAlert(const Alert& alert) {
+    const double cw = stage().contentWidth(), ch = stage().contentHeight();
+    const AlertLayout l = layoutAlert(alert, cw, ch);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 140);
+    SDL_RenderFillRect(renderer_, nullptr);
+    auto box = [&](Bounds b, Color c) {
+        const Point p0 = root_.apply({b.xMin, b.yMin}), p1 = root_.apply({b.xMax, b.yMax});
+        const SDL_FRect r{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(p1.x - p0.x),
+                          static_cast<float>(p1.y - p0.y)};
+        SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+        SDL_RenderFillRectF(renderer_, &r);
+    };
+    const Bounds& p = l.panel;
+    box({p.xMin - 1, p.yMin - 1, p.xMax + 1, p.yMax + 1}, {0.35, 0.35, 0.35, 1});
+    box(p, {0.94, 0.94, 0.94, 1});
+    const Color ink{0.1, 0.1, 0.1, 1};
+    drawTextAt(alert.title, "", kAlertTitleSize, l.title.width(), Align::Center, l.title, root_, ink, 1,
+               BlendMode::Normal);
+    drawTextAt(alert.message, "", kAlertMessageSize, l.message.width(), Align::Center, l.message, root_, ink, 1,
+               BlendMode::Normal);
+    for (size_t i = 0; i < l.buttons.size(); ++i) {
+        box(l.buttons[i], {0.2, 0.42, 0.8, 1});
+        drawTextAt(alert.buttons[i], "", kAlertButtonSize, l.buttons[i].width() - 8, Align::Center, l.buttons[i],
+                   root_, {1, 1, 1, 1}, 1, BlendMode::Normal);
+    }
+}
+
+Painter::Texture* Painter::pictureTexture(const std::string& path) {
+    const auto stamp = fileStamp(path);
+    if (!stamp) {
+        auto it = pictures_.find(path);
+        if (it != pictures_.end()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            pictures_.erase(it);
+        }
+        return nullptr;
+    }
+    Texture& t = pictures_[path];
+    t.lastFrame = frame_;
+    if (t.stamp == *stamp && t.stamp != 0) return t.texture ? &t : nullptr;
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t = Texture{nullptr, 0, 0, *stamp, frame_};
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        print("picture: cannot decode " + path + ": " + IMG_GetError());
+        return nullptr;  // remembered as undecodable until the file changes
+    }
+    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    t.width = surface->w;
+    t.height = surface->h;
+    t.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette &&
+               SDL_GetColorKey(surface, nullptr) != 0;
+    SDL_FreeSurface(surface);
+    if (!t.texture) return nullptr;
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    return &t;
+}
+
+Painter::Texture* Painter::textTexture(const std::string& key, const std::string& text, const std::string& font,
+                                       int pixelSize, int wrapPixels, Align align) {
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Texture t{nullptr, 0, 0, 0, frame_};
+    if (SDL_Surface* s = renderText(text, font, pixelSize, wrapPixels, align)) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t.width = s->w;
+        t.height = s->h;
+        SDL_FreeSurface(s);
+    }
+    auto& stored = texts_[key] = t;
+    return stored.texture ? &stored : nullptr;
+}
+
+void Painter::quad(Texture& tex, const SDL_Rect* source, const Affine& t, Bounds box, Color tint, double alpha,
+                   BlendMode blend) {
+    const Uint8 r = byte(tint.r), g = byte(tint.g), b = byte(tint.b), a = byte(tint.a * alpha);
+    if (a == 0) return;
+    // Opaque backgrounds are copied, not blended: much cheaper for the software renderer.
+    SDL_SetTextureBlendMode(tex.texture, tex.opaque && a == 255 && blend == BlendMode::Normal ? SDL_BLENDMODE_NONE
+                                                                                              : sdlBlend(blend));
+    const double sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
+    const double det = t.a * t.d - t.b * t.c;
+    const bool axisAligned = t.b == 0 && t.c == 0;
+    const bool rotationOnly = det > 0 && std::abs(t.a * t.c + t.b * t.d) <= 1e-9 * (sx * sy + 1);
+    if (axisAligned || rotationOnly) {
+        SDL_SetTextureColorMod(tex.texture, r, g, b);
+        SDL_SetTextureAlphaMod(tex.texture, a);
+        if (axisAligned) {
+            const Point p0 = t.apply({box.xMin, box.yMin}), p1 = t.apply({box.xMax, box.yMax});
+            const SDL_FRect dst{static_cast<float>(std::min(p0.x, p1.x)), static_cast<float>(std::min(p0.y, p1.y)),
+                                static_cast<float>(std::abs(p1.x - p0.x)), static_cast<float>(std::abs(p1.y - p0.y))};
+            const int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
+            if (flip == 0) {
+                SDL_RenderCopyF(renderer_, tex.texture, source, &dst);
+            } else {
+                SDL_RenderCopyExF(renderer_, tex.texture, source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            }
+        } else {
+            // Rotation about the object's own origin (its anchor point).
+            const SDL_FRect dst{static_cast<float>(t.tx + box.xMin * sx), static_cast<float>(t.ty + box.yMin * sy),
+                                static_cast<float>(box.width() * sx), static_cast<float>(box.height() * sy)};
+            const SDL_FPoint centre{static_cast<float>(-box.xMin * sx), static_cast<float>(-box.yMin * sy)};
+            const double angle = std::atan2(t.b, t.a) * 180 / kPi;
+            SDL_RenderCopyExF(renderer_, tex.texture, source, &dst, angle, &centre, SDL_FLIP_NONE);
+        }
+        return;
+    }
+    // Shear or a mirrored rotation: a textured quad through the full transform.
+    SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    const SDL_Rect src = source ? *source : SDL_Rect{0, 0, tex.width, tex.height};
+    const float u0 = static_cast<float>(src.x) / tex.width, v0 = static_cast<float>(src.y) / tex.height;
+    const float u1 = static_cast<float>(src.x + src.w) / tex.width, v1 = static_cast<float>(src.y + src.h) / tex.height;
+    const Point p[4] = {t.apply({box.xMin, box.yMin}), t.apply({box.xMax, box.yMin}), t.apply({box.xMax, box.yMax}),
+                        t.apply({box.xMin, box.yMax})};
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = {{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, {r, g, b, a}, uv[i]};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex.texture, v, 4, indices, 6);
+}
+
+void Painter::fillTriangles(const std::vector<SDL_FPoint>& points, Color color, double alpha, BlendMode blend) {
+    if (points.size() < 3) return;
+    const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a * alpha)};
+    if (c.a == 0) return;
+    std::vector<SDL_Vertex> v(points.size());
+    for (size_t i = 0; i < points.size(); ++i) v[i] = {points[i], c, {0, 0}};
+    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Painter::pushClip(const Affine& t, Bounds box) {
+    const Point p[4] = {t.apply({box.xMin, box.yMin}), t.apply({box.xMax, box.yMin}), t.apply({box.xMax, box.yMax}),
+                        t.apply({box.xMin, box.yMax})};
+    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Point& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    r.w = static_cast<int>(std::ceil(x1)) - r.x;
+    r.h = static_cast<int>(std::ceil(y1)) - r.y;
+    const SDL_Rect outer = clips_.empty() ? SDL_Rect{0, 0, pixelWidth_, pixelHeight_} : clips_.back();
+    SDL_Rect clipped{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&r, &outer, &clipped)) clipped = {0, 0, 0, 0};
+    clips_.push_back(clipped);
+    if (clipped.w > 0 && clipped.h > 0) SDL_RenderSetClipRect(renderer_, &clipped);
+}
+
+void Painter::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else if (clips_.back().w > 0 && clips_.back().h > 0) {
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+    }
+}
+
+// ---- Offscreen rendering ----
+
+namespace {
+
+struct Offscreen {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Offscreen(int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) print(std::string("render: no offscreen renderer: ") + SDL_GetError());
+    }
+    ~Offscreen() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+    bool ok() const { return renderer != nullptr; }
+};
+
+// Writes beside the target and renames over it, so no reader sees half a file.
+template <class Save>
+bool saveAtomically(const std::string& fullPath, Save save) {
+    const std::string temp = fullPath + ".part";
+    if (!save(temp.c_str())) {
+        print("render: cannot write " + fullPath + ": " + IMG_GetError());
+        std::error_code ec;
+        fs::remove(temp, ec);
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(temp, fullPath, ec);
+    if (ec) {
+        print("render: cannot write " + fullPath + ": " + ec.message());
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+struct SizeCacheEntry {
+    std::int64_t stamp;
+    std::optional<Size> size;
+};
+
+}  // namespace
+
+bool renderStageToPng(const std::string& fullPath, int pixelWidth, int pixelHeight) {
+    Offscreen off(pixelWidth, pixelHeight);
+    if (!off.ok()) return false;
+    {
+        Painter painter(off.renderer);
+        painter.drawStage(pixelWidth, pixelHeight);
+        SDL_RenderFlush(off.renderer);
+    }
+    return saveAtomically(fullPath, [&](const char* p) { return IMG_SavePNG(off.surface, p) == 0; });
+}
+
+bool captureToJpeg(const ObjectRef& object, const std::string& fullPath, int quality, int pixelWidth,
+                   int pixelHeight) {
+    if (!object || object->isRemoved()) return false;
+    Offscreen off(pixelWidth, pixelHeight);
+    if (!off.ok()) return false;
+    Viewport view;
+    {
+        Painter painter(off.renderer);
+        painter.drawObjectAlone(*object, pixelWidth, pixelHeight);
+        SDL_RenderFlush(off.renderer);
+        view = painter.viewport();
+    }
+    const Bounds b = object->contentBounds();
+    const Point p0 = view.toPixels({b.xMin, b.yMin}), p1 = view.toPixels({b.xMax, b.yMax});
+    const SDL_Rect wanted{static_cast<int>(std::floor(p0.x)), static_cast<int>(std::floor(p0.y)),
+                          static_cast<int>(std::ceil(p1.x) - std::floor(p0.x)),
+                          static_cast<int>(std::ceil(p1.y) - std::floor(p0.y))};
+    const SDL_Rect screen{0, 0, pixelWidth, pixelHeight};
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&wanted, &screen, &part)) {
+        print("capture: nothing of the object is on screen");
+        return false;
+    }
+    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!cut) return false;
+    SDL_SetSurfaceBlendMode(off.surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(off.surface, &part, cut, nullptr);
+    const int q = std::clamp(quality, 1, 100);
+    const bool saved = saveAtomically(fullPath, [&](const char* p) { return IMG_SaveJPG(cut, p, q) == 0; });
+    SDL_FreeSurface(cut);
+    return saved;
+}
+
+std::optional<Size> pictureSize(const std::string& fullPath) {
+    static std::map<std::string, SizeCacheEntry> cache;
+    const auto stamp = fileStamp(fullPath);
+    if (!stamp) return std::nullopt;
+    auto it = cache.find(fullPath);
+    if (it != cache.end() && it->second.stamp == *stamp) return it->second.size;
+    imageReady();
+    std::optional<Size> size;
+    if (SDL_Surface* s = IMG_Load(fullPath.c_str())) {
+        size = Size{static_cast<double>(s->w), static_cast<double>(s->h)};
+        SDL_FreeSurface(s);
+    }
+    if (cache.size() > 4096) cache.clear();
+    cache[fullPath] = {*stamp, size};
+    return size;
+}
+
+Size textSize(const TextOptions& options) {
+    static std::map<std::string, Size> cache;
+    const int px = std::max(1, static_cast<int>(std::lround(options.fontSize)));
+    const int wrap = options.width > 0 ? std::max(1, static_cast<int>(std::lround(options.width))) : 0;
+    const std::string key = options.font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) + '\x1f' +
+                            std::to_string(static_cast<int>(options.align)) + '\x1f' + options.text;
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    Size size{options.width > 0 ? options.width : 0, 0};
+    if (options.text.empty()) {
+        if (TTF_Font* f = fontFor(options.font, px, "")) size.height = TTF_FontHeight(f);
+    } else if (SDL_Surface* s = renderText(options.text, options.font, px, wrap, options.align)) {
+        if (options.width <= 0) size.width = s->w;
+        size.height = s->h;
+        SDL_FreeSurface(s);
+    }
+    if (cache.size() > 8192) cache.clear();
+    cache[key] = size;
+    return size;
+}
+
+// ---- Offscreen canvas and reading pictures back ----
+
+struct OffscreenCanvas::Impl {
+    Offscreen off;
+    std::unique_ptr<Painter> painter;
+    int width, height;
+    Impl(int w, int h) : off(w, h), width(w), height(h) {
+        if (off.ok()) painter = std::make_unique<Painter>(off.renderer);
+    }
+};
+
+OffscreenCanvas::OffscreenCanvas(int pixelWidth, int pixelHeight)
+    : impl_(std::make_unique<Impl>(pixelWidth, pixelHeight)) {}
+
+OffscreenCanvas::~OffscreenCanvas() {
+    impl_->painter.reset();  // its textures belong to the renderer
+}
+
+bool OffscreenCanvas::ok() const {
+    return impl_->painter != nullptr;
+}
+
+void OffscreenCanvas::drawStage() {
+    if (!ok()) return;
+    impl_->painter->drawStage(impl_->width, impl_->height);
+    SDL_RenderFlush(impl_->off.renderer);
+    impl_->painter->endFrame();
+}
+
+Rgba OffscreenCanvas::pixel(int x, int y) const {
+    SDL_Surface* s = impl_->off.surface;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    Uint32 value;
+    std::memcpy(&value, row + x * 4, 4);
+    Rgba c;
+    SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+bool OffscreenCanvas::savePng(const std::string& fullPath) const {
+    if (!ok()) return false;
+    return saveAtomically(fullPath, [&](const char* p) { return IMG_SavePNG(impl_->off.surface, p) == 0; });
+}
+
+std::optional<PixelImage> readPicture(const std::string& fullPath) {
+    imageReady();
+    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    if (!loaded) return std::nullopt;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return std::nullopt;
+    PixelImage image;
+    image.width = s->w;
+    image.height = s->h;
+    image.pixels.resize(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y) {
+        std::memcpy(&image.pixels[static_cast<size_t>(y) * s->w],
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    }
+    SDL_FreeSurface(s);
+    return image;
+}
+
+}  // namespace engine::sdl

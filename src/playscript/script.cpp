@@ -1,0 +1,410 @@
+// The play-script runner: parses a script, starts the game on the headless backend and plays each line
+// through the game's own input, reporting FILE:LINE with what was expected and what was found.
+#include "playscript/script.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "engine/engine.hpp"
+#include "engine/headless/harness.hpp"
+#include "playscript/probe.hpp"
+#include "startup/entry.hpp"
+#include "vesk/vesk.hpp"
+
+namespace playscript {
+
+namespace fs = std::filesystem;
+
+bool parseScript(const std::string& text, std::vector<Line>& lines, std::string& error) {
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        Line line{number, {}};
+        std::string word;
+        bool quoted = false, inWord = false;
+        for (char c : raw) {
+            if (quoted) {
+                if (c == '"') {
+                    quoted = false;
+                } else {
+                    word += c;
+                }
+            } else if (c == '"') {
+                quoted = inWord = true;
+            } else if (c == '#') {
+                break;
+            } else if (c == ' ' || c == '\t' || c == '\r') {
+                if (inWord) line.words.push_back(word);
+                word.clear();
+                inWord = false;
+            } else {
+                word += c;
+                inWord = true;
+            }
+        }
+        if (quoted) {
+            error = std::to_string(number) + ": unclosed quote";
+            return false;
+        }
+        if (inWord) line.words.push_back(word);
+        if (!line.words.empty()) lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+namespace {
+
+struct Failure {
+    std::string message;
+};
+
+// One running game and the state the commands share.
+class Runner {
+public:
+    explicit Runner(const startup::Options& options) : options_(options) {}
+    ~Runner() { shutdown(); }
+
+    void prepareDocuments() {
+        if (!options_.documents.empty()) {
+            documents_ = options_.documents;
+            fs::create_directories(documents_);
+            return;
+        }
+        std::string pattern = (fs::temp_directory_path() / "ondrel2-play-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw Failure{"cannot create a temporary documents folder"};
+        documents_ = pattern;
+        ownsDocuments_ = true;
+    }
+    void removeDocuments() {
+        if (ownsDocuments_) {
+            std::error_code ec;
+            fs::remove_all(documents_, ec);
+        }
+    }
+
+    void start() {
+        shutdown();
+        engine::EngineConfig config;
+        config.assets = options_.assets;
+        config.shipped = options_.shipped;
+        config.documents = documents_;
+        config.placeholderArt = options_.placeholderArt;
+        config.seed = options_.seed;
+        harness_ = std::make_unique<engine::headless::Harness>(config);
+        engine::sys().language = options_.locale;
+        engine::sys().launchUrls = false;
+        if (!options_.time.empty()) engine::wallClock().set(parseTime(options_.time));
+        startup::main();
+        waitUntil([] { return probe::titleScreenIdle(); }, 30000, "the title screen to be idle");
+    }
+
+    void shutdown() {
+        if (!harness_) return;
+        vesk::unload();
+        harness_.reset();
+    }
+
+    engine::headless::Harness& game() {
+        if (!harness_) throw Failure{"the game is not started (use start first)"};
+        return *harness_;
+    }
+
+    // Advances in small steps until the condition holds; fails after `limitMs`.
+    void waitUntil(const std::function<bool()>& done, double limitMs, const std::string& what) {
+        for (double waited = 0; !done(); waited += kStepMs) {
+            if (waited >= limitMs) {
+                throw Failure{"expected " + what + " within " + std::to_string(int(limitMs)) +
+                              " ms, found it still not so"};
+            }
+            game().advance(kStepMs);
+        }
+    }
+
+    static double parseTime(const std::string& text) {
+        std::tm tm{};
+        if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                        &tm.tm_min, &tm.tm_sec) != 6) {
+            throw Failure{"--time takes \"YYYY-MM-DD HH:MM:SS\", found \"" + text + "\""};
+        }
+        tm.tm_year -= 1900;
+        tm.tm_mon -= 1;
+        tm.tm_isdst = -1;
+        return static_cast<double>(std::mktime(&tm));
+    }
+
+    static constexpr double kStepMs = 50;
+    const startup::Options& options_;
+    fs::path documents_;
+    bool ownsDocuments_ = false;
+    std::unique_ptr<engine::headless::Harness> harness_;
+};
+
+double numberArg(const std::string& word, const std::string& what) {
+    char* end = nullptr;
+    const double v = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || !std::isfinite(v)) throw Failure{what + " must be a number, found \"" + word + "\""};
+    return v;
+}
+
+std::string stateText(const std::string& key) {
+    auto t = vesk::core().data().text(key);
+    return t ? *t : "absent";
+}
+
+// The names that the player could tap now, for failure messages.
+std::string tappableNames() {
+    std::vector<std::string> names;
+    std::function<void(const engine::ObjectRef&)> walk = [&](const engine::ObjectRef& o) {
+        for (const auto& n : o->listenerNames()) {
+            if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end() &&
+                (o->isShown() || o->isHitTestable))
+                names.push_back(n);
+        }
+        if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
+            for (const auto& c : g->children()) walk(c);
+        }
+    };
+    walk(engine::stage().root());
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "(none)" : out;
+}
+
+// A point of the object that no other listening object above it covers: its centre when free, else
+// the first free point of a grid over its box.
+std::optional<engine::Point> freePointOf(const engine::ObjectRef& target) {
+    const engine::Bounds b = target->contentBounds();
+    auto freeAt = [&](engine::Point p) {
+        if (!target->hits(p)) return false;
+        for (const auto& o : engine::stage().hitList(p)) {
+            if (o == target) return true;
+            if (o->hasTapListener() || o->hasTouchListener()) return false;
+        }
+        return false;
+    };
+    const engine::Point centre{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+    if (freeAt(centre)) return centre;
+    constexpr int kGrid = 12;
+    for (int i = 1; i < kGrid; ++i) {
+        for (int j = 1; j < kGrid; ++j) {
+            const engine::Point p{b.xMin + b.width() * i / kGrid, b.yMin + b.height() * j / kGrid};
+            if (freeAt(p)) return p;
+        }
+    }
+    return std::nullopt;
+}
+
+void tapObject(Runner& r, const engine::ObjectRef& target, const std::string& name) {
+    auto p = freePointOf(target);
+    if (!p) throw Failure{"expected a free point on " + name + ", found it covered everywhere"};
+    r.game().tap(p->x, p->y);
+}
+
+void dumpTree(std::ostream& out, const engine::ObjectRef& o, int depth) {
+    static const char* kKinds[] = {"group", "container", "image", "sprite", "rect", "circle", "polygon", "text", "video"};
+    out << std::string(depth * 2, ' ') << kKinds[static_cast<int>(o->kind())];
+    if (!o->id.empty()) out << " id=" << o->id;
+    if (auto img = std::dynamic_pointer_cast<engine::Image>(o)) out << " file=" << img->file;
+    if (auto t = std::dynamic_pointer_cast<engine::Text>(o)) out << " text=\"" << t->text() << "\"";
+    for (const auto& n : o->listenerNames()) out << " on=" << n;
+    const engine::Bounds b = o->contentBounds();
+    out << " box=" << b.xMin << "," << b.yMin << "," << b.xMax << "," << b.yMax << " alpha=" << o->alpha
+        << (o->isVisible ? "" : " hidden") << "\n";
+    if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
+        for (const auto& c : g->children()) dumpTree(out, c, depth + 1);
+    }
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+    if (!f) throw Failure{"expected to write " + path + ", found it could not be written"};
+}
+
+struct Command {
+    int minArgs, maxArgs;
+    std::function<void(Runner&, const std::vector<std::string>&)> run;
+};
+
+// The command language; every command is one row.
+const std::map<std::string, Command>& commands() {
+    static const std::map<std::string, Command> table = {
+        {"start", {0, 0, [](Runner& r, const auto&) { r.start(); }}},
+        {"restart",
+         {0, 0,
+          [](Runner& r, const auto&) {
+              r.game();  // must be running
+              r.start();
+          }}},
+        {"wait", {1, 1, [](Runner& r, const auto& a) { r.game().advance(numberArg(a[0], "wait's MS")); }}},
+        {"idle",
+         {0, 0,
+          [](Runner& r, const auto&) {
+              r.waitUntil([] { return probe::inGameIdle(); }, 60000, "the busy flag clear and no location fading");
+          }}},
+        {"tap",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              r.game();
+              const auto found = engine::stage().findByHandler(a[0]);
+              if (found.empty())
+                  throw Failure{"expected a hot spot of " + a[0] + " on screen, found: " + tappableNames()};
+              tapObject(r, found.front(), a[0]);
+          }}},
+        {"tap-id",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              r.game();
+              auto g = probe::currentLocationGroup();
+              engine::ObjectRef o = g ? g->fields.object(a[0]) : nullptr;
+              if (!o) throw Failure{"expected an object stored as " + a[0] + " in the current location, found none"};
+              tapObject(r, o, a[0]);
+          }}},
+        {"tap-at",
+         {2, 2,
+          [](Runner& r, const auto& a) { r.game().tap(numberArg(a[0], "X"), numberArg(a[1], "Y")); }}},
+        {"alert",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              if (!r.game().alert()) throw Failure{"expected an open alert, found none"};
+              const int n = static_cast<int>(numberArg(a[0], "alert's button"));
+              if (!r.game().answer(n))
+                  throw Failure{"expected alert button " + a[0] + ", found " +
+                                std::to_string(r.game().alert()->buttons.size()) + " buttons"};
+          }}},
+        {"expect-alert",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              const engine::Alert* al = r.game().alert();
+              if (!al) throw Failure{"expected an alert containing \"" + a[0] + "\", found no alert"};
+              if (al->title.find(a[0]) == std::string::npos && al->message.find(a[0]) == std::string::npos)
+                  throw Failure{"expected an alert containing \"" + a[0] + "\", found \"" + al->title + "\" / \"" +
+                                al->message + "\""};
+          }}},
+        {"set",
+         {2, 2,
+          [](Runner& r, const auto& a) {
+              r.game();
+              vesk::core().data().set(a[0], a[1]);
+          }}},
+        {"expect",
+         {2, 2,
+          [](Runner& r, const auto& a) {
+              r.game();
+              const std::string found = stateText(a[0]);
+              if (found != a[1]) throw Failure{"expected " + a[0] + " = " + a[1] + ", found " + found};
+          }}},
+        {"expect-scene",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              r.game();
+              const std::string found = stateText("scene");
+              if (found != a[0]) throw Failure{"expected scene " + a[0] + ", found " + found};
+              if (!probe::locationShown(a[0]))
+                  throw Failure{"expected location " + a[0] + " built and shown, found it not shown"};
+          }}},
+        {"expect-line",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              r.game();
+              const std::string found = probe::mainLabelText();
+              if (found.find(a[0]) == std::string::npos)
+                  throw Failure{"expected a line containing \"" + a[0] + "\", found \"" + found + "\""};
+          }}},
+        {"suspend", {0, 0, [](Runner& r, const auto&) { r.game().suspend(); }}},
+        {"screenshot",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              if (!r.game().renderPng(a[0])) throw Failure{"expected a screenshot in " + a[0] + ", found it failed"};
+          }}},
+        {"dump-state",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              r.game();
+              writeFile(a[0], vesk::core().data().contents().dump(2) + "\n");
+          }}},
+        {"dump-tree",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              r.game();
+              std::ostringstream out;
+              dumpTree(out, engine::stage().root(), 0);
+              writeFile(a[0], out.str());
+          }}},
+    };
+    return table;
+}
+
+// Checks every line before anything runs, so a bad script never half-plays.
+bool validate(const std::string& file, const std::vector<Line>& lines) {
+    bool ok = true;
+    for (const auto& line : lines) {
+        const auto& name = line.words[0];
+        const int args = static_cast<int>(line.words.size()) - 1;
+        auto it = commands().find(name);
+        if (it == commands().end()) {
+            std::cerr << file << ":" << line.number << ": expected a command, found unknown \"" << name << "\"\n";
+            ok = false;
+        } else if (args < it->second.minArgs || args > it->second.maxArgs) {
+            std::cerr << file << ":" << line.number << ": expected " << it->second.minArgs
+                      << (it->second.maxArgs != it->second.minArgs ? "+" : "") << " argument(s) for " << name
+                      << ", found " << args << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+int runScript(const startup::Options& options) {
+    std::ifstream in(options.script, std::ios::binary);
+    if (!in) {
+        std::cerr << options.script << ": cannot be read\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<Line> lines;
+    std::string error;
+    if (!parseScript(text.str(), lines, error)) {
+        std::cerr << options.script << ":" << error << "\n";
+        return 2;
+    }
+    if (!validate(options.script, lines)) return 2;
+
+    Runner runner(options);
+    int status = 0;
+    try {
+        runner.prepareDocuments();
+    } catch (const Failure& f) {
+        std::cerr << options.script << ": " << f.message << "\n";
+        return 1;
+    }
+    for (const auto& line : lines) {
+        try {
+            std::vector<std::string> args(line.words.begin() + 1, line.words.end());
+            commands().at(line.words[0]).run(runner, args);
+        } catch (const Failure& f) {
+            std::cerr << options.script << ":" << line.number << ": " << f.message << "\n";
+            status = 1;
+            break;
+        }
+    }
+    runner.shutdown();
+    runner.removeDocuments();
+    return status;
+}
+
+}  // namespace playscript

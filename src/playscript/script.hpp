@@ -1,0 +1,22 @@
+// Play scripts: a text file of commands that drives the whole game on the headless backend.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "startup/options.hpp"
+
+namespace playscript {
+
+struct Line {
+    int number = 0;
+    std::vector<std::string> words;
+};
+
+// Splits a script into command lines: blanks separate words, "#" starts a comment, double quotes keep
+// blanks inside a word. Returns false with `error` on an unclosed quote.
+bool parseScript(const std::string& text, std::vector<Line>& lines, std::string& error);
+
+// Runs the script file; the exit status: 0 every line held, 1 a line failed, 2 a bad script.
+int runScript(const startup::Options& options);
+
+}  // namespace playscript

@@ -1,0 +1,166 @@
+// The framework object: its fixed systems, the optional systems that "vesk.ini" names (created through
+// the registry of factories by name), pause and resume, and the global instance.
+#include <cstdlib>
+#include <map>
+
+#include "engine/log.hpp"
+#include "engine/services.hpp"
+#include "vesk/systems/config.hpp"
+#include "vesk/systems/system.hpp"
+#include "vesk/systems/utils.hpp"
+#include "vesk/vesk.hpp"
+
+namespace vesk {
+namespace {
+
+constexpr char kIniFile[] = "vesk.ini";
+
+std::map<std::string, SystemFactory>& registry() {
+    static std::map<std::string, SystemFactory> factories = {
+        {"config", [] { return std::make_unique<Config>(); }},
+    };
+    return factories;
+}
+
+std::unique_ptr<Core>& instance() {
+    static std::unique_ptr<Core> core;
+    return core;
+}
+
+bool building = false;  // a system's constructor must not reach for the framework object
+
+}  // namespace
+
+struct Core::Impl {
+    std::vector<std::unique_ptr<System>> systems;
+    std::map<std::string, System*> byName;
+    Utils* utils = nullptr;
+    Data* data = nullptr;
+    SystemInfo* system = nullptr;
+    Value ini;  // null when "vesk.ini" is missing or not valid JSON
+    bool paused = false;
+
+    template <class T>
+    T* add(std::unique_ptr<T> system) {
+        T* raw = system.get();
+        byName[system->name()] = raw;
+        systems.push_back(std::move(system));
+        return raw;
+    }
+
+    void addOptional(const std::string& name) {
+        if (byName.count(name) != 0) {
+            return;
+        }
+        const auto it = registry().find(name);
+        if (it == registry().end()) {
+            engine::print("WARNING: vesk.ini names the system \"" + name + "\", which does not exist");
+            return;
+        }
+        add(it->second());
+    }
+};
+
+Core::Core() : impl_(std::make_unique<Impl>()) {
+    engine::sys().nativeCall("statusBar", "hidden");
+    impl_->utils = impl_->add(std::make_unique<Utils>());
+    impl_->data = impl_->add(std::make_unique<Data>());
+    impl_->system = impl_->add(std::make_unique<SystemInfo>());
+    impl_->ini = Utils::decodeFile(kIniFile);
+    const Value* names = impl_->ini.is_object() && impl_->ini.contains("systems")
+                             ? &impl_->ini["systems"]
+                             : nullptr;
+    if (names && names->is_object()) {
+        for (const auto& [name, unused] : names->items()) {
+            impl_->addOptional(name);
+        }
+    }
+}
+
+Core::~Core() = default;
+
+Data& Core::data() {
+    return *impl_->data;
+}
+
+Utils& Core::utils() {
+    return *impl_->utils;
+}
+
+SystemInfo& Core::system() {
+    return *impl_->system;
+}
+
+System* Core::find(const std::string& name) const {
+    const auto it = impl_->byName.find(name);
+    return it == impl_->byName.end() ? nullptr : it->second;
+}
+
+const std::vector<std::unique_ptr<System>>& Core::systems() const {
+    return impl_->systems;
+}
+
+bool Core::isPaused() const {
+    return impl_->paused;
+}
+
+void Core::pause() {
+    impl_->paused = true;
+    for (const auto& s : impl_->systems) {
+        s->onPause();
+    }
+}
+
+void Core::resume() {
+    impl_->paused = false;
+    for (const auto& s : impl_->systems) {
+        s->onResume();
+    }
+}
+
+void Core::togglePause() {
+    if (isPaused()) {
+        resume();
+    } else {
+        pause();
+    }
+}
+
+Core& core() {
+    auto& core = instance();
+    if (!core) {
+        if (building) {
+            engine::print("ERROR: a system reached for the framework object while it was being built");
+            std::abort();
+        }
+        building = true;
+        auto fresh = std::make_unique<Core>();
+        building = false;
+        core = std::move(fresh);
+        for (const auto& s : core->systems()) {
+            s->postInit();
+        }
+    }
+    return *core;
+}
+
+bool isLoaded() {
+    return instance() != nullptr;
+}
+
+void unload() {
+    auto& core = instance();
+    if (!core) {
+        return;
+    }
+    for (const auto& s : core->systems()) {
+        s->destroy();
+    }
+    core.reset();
+}
+
+void registerSystem(const std::string& name, SystemFactory factory) {
+    registry()[name] = std::move(factory);
+}
+
+}  // namespace vesk

@@ -1,0 +1,267 @@
+// The data store: the live table of state keys, its two saved copies (the preference entry and the
+// documents file "vesk.io"), the merge at load and the save on suspend and exit.
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/log.hpp"
+#include "engine/services.hpp"
+#include "vesk/systems/utils.hpp"
+#include "vesk/vesk.hpp"
+
+namespace vesk {
+namespace {
+
+constexpr char kPrefCategory[] = "app";
+constexpr char kPrefKey[] = "encodedData";
+
+// A number, or a text that reads whole as a finite number (surrounding blanks allowed).
+std::optional<double> toNumber(const Value& v) {
+    if (v.is_number()) {
+        return v.get<double>();
+    }
+    if (!v.is_string()) {
+        return std::nullopt;
+    }
+    const std::string& text = v.get_ref<const std::string&>();
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double d = std::strtod(begin, &end);
+    if (end == begin || !std::isfinite(d)) {
+        return std::nullopt;
+    }
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') {
+        ++end;
+    }
+    if (end != begin + text.size()) {
+        return std::nullopt;
+    }
+    return d;
+}
+
+// Whole numbers are stored as JSON integers so that the saved text reads "4", not "4.0".
+Value numberValue(double d) {
+    constexpr double kExact = 9007199254740992.0;  // 2^53
+    if (std::trunc(d) == d && std::fabs(d) < kExact) {
+        return static_cast<std::int64_t>(d);
+    }
+    return d;
+}
+
+}  // namespace
+
+struct Data::Impl {
+    Value contents = Value::object();
+    bool autosave = true;
+    engine::ListenerId listener = 0;
+
+    // Both copies are always attempted, so one failing copy does not keep the other one stale.
+    bool saveCopies(bool durable) {
+        const std::string saved = encodeSaved(contents);
+        bool prefOk = engine::preferences().set(kPrefCategory, kPrefKey, saved);
+        if (prefOk && durable) {
+            prefOk = engine::preferences().flush(true);
+        }
+        const bool fileOk = engine::files().write(engine::Dir::Documents, kFile, saved, durable);
+        if (!prefOk) {
+            engine::print("ERROR: the saved state could not be written to the preferences");
+        }
+        if (!fileOk) {
+            engine::print(std::string("ERROR: the saved state could not be written to ") + kFile);
+        }
+        return prefOk && fileOk;
+    }
+
+    void merge(const Value& table) {
+        for (const auto& [key, value] : table.items()) {
+            contents[key] = value;
+        }
+    }
+
+    void stopListening() {
+        if (listener != 0) {
+            engine::sys().removeSystemListener(listener);
+            listener = 0;
+        }
+    }
+};
+
+Data::Data() : System("data"), impl_(std::make_unique<Impl>()) {
+    impl_->listener = engine::sys().onSystemEvent([this](engine::SystemEvent e) {
+        // Whatever the autosave flag: an open batch is written as far as it has got.
+        if (e == engine::SystemEvent::Suspend || e == engine::SystemEvent::Exit) {
+            impl_->saveCopies(true);
+        }
+    });
+}
+
+Data::~Data() {
+    impl_->stopListening();
+}
+
+void Data::postInit() {
+    load();
+    save();
+}
+
+void Data::destroy() {
+    impl_->stopListening();
+    impl_->contents = Value::object();
+}
+
+std::string Data::encodeSaved(const Value& table) {
+    return Utils::b64Encode(Utils::jsonEncode(table));
+}
+
+Value Data::decodeSaved(const std::string& saved) {
+    Value decoded = Utils::jsonDecode(Utils::b64Decode(saved));
+    Value table = Value::object();
+    if (decoded.is_object()) {
+        for (auto& [key, value] : decoded.items()) {
+            if (!value.is_null()) {
+                table[key] = std::move(value);
+            }
+        }
+    }
+    return table;
+}
+
+bool Data::load() {
+    impl_->contents = Value::object();
+    if (const auto pref = engine::preferences().get(kPrefCategory, kPrefKey)) {
+        impl_->merge(decodeSaved(*pref));
+    }
+    if (!Utils::fileExists(kFile)) {
+        return false;
+    }
+    const auto text = Utils::readInFile(kFile, engine::Dir::Documents);
+    if (!text) {
+        return false;
+    }
+    impl_->merge(decodeSaved(*text));  // the file copy wins key by key
+    return true;
+}
+
+bool Data::save() {
+    return impl_->saveCopies(false);
+}
+
+Value Data::get(const std::string& key) const {
+    const auto it = impl_->contents.find(key);
+    return it == impl_->contents.end() ? Value(nullptr) : *it;
+}
+
+const Value& Data::contents() const {
+    return impl_->contents;
+}
+
+Value& Data::contents() {
+    return impl_->contents;
+}
+
+void Data::set(const std::string& key, Value value) {
+    if (value.is_null()) {
+        impl_->contents.erase(key);
+    } else {
+        impl_->contents[key] = std::move(value);
+    }
+    if (impl_->autosave) {
+        save();
+    }
+}
+
+void Data::remove(const std::string& key) {
+    impl_->contents.erase(key);
+}
+
+bool Data::setIfHigher(const std::string& key, double value) {
+    if (isSet(key) && !isHigher(key, value)) {
+        return false;
+    }
+    set(key, numberValue(value));
+    return true;
+}
+
+bool Data::setIfLower(const std::string& key, double value) {
+    if (isSet(key) && !isLower(key, value)) {
+        return false;
+    }
+    set(key, numberValue(value));
+    return true;
+}
+
+bool Data::setIfNew(const std::string& key, Value value) {
+    if (isSet(key)) {
+        return false;
+    }
+    set(key, std::move(value));
+    return true;
+}
+
+bool Data::increment(const std::string& key, double amount) {
+    if (isSet(key) && !isNumber(key)) {
+        return false;
+    }
+    set(key, numberValue(number(key, 0) + amount));
+    return true;
+}
+
+bool Data::decrement(const std::string& key, double amount) {
+    return increment(key, -amount);
+}
+
+bool Data::isNumber(const std::string& key) const {
+    return toNumber(get(key)).has_value();
+}
+
+bool Data::isSet(const std::string& key) const {
+    return impl_->contents.contains(key);
+}
+
+bool Data::isHigher(const std::string& key, double value) const {
+    const auto n = toNumber(get(key));
+    return n && *n < value;
+}
+
+bool Data::isLower(const std::string& key, double value) const {
+    const auto n = toNumber(get(key));
+    return n && *n > value;
+}
+
+void Data::wipe() {
+    impl_->contents = Value::object();
+    if (impl_->autosave) {
+        save();
+    }
+}
+
+void Data::disableAutosave() {
+    impl_->autosave = false;
+}
+
+void Data::enableAutosave() {
+    impl_->autosave = true;
+}
+
+bool Data::isAutosaveEnabled() const {
+    return impl_->autosave;
+}
+
+std::optional<std::string> Data::text(const std::string& key) const {
+    const Value v = get(key);
+    if (v.is_null()) {
+        return std::nullopt;
+    }
+    if (v.is_string()) {
+        return v.get<std::string>();
+    }
+    if (v.is_number_float()) {
+        return Utils::jsonEncode(numberValue(v.get<double>()));
+    }
+    return Utils::jsonEncode(v);
+}
+
+double Data::number(const std::string& key, double fallback) const {
+    return toNumber(get(key)).value_or(fallback);
+}
+
+}  // namespace vesk

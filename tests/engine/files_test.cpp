@@ -1,0 +1,196 @@
+// Sandboxed files: names that leave their directory are refused by every operation, writes and copies
+// are atomic, and preferences survive a reload.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/headless/harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Dir;
+using engine::Files;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "ondrel2-test-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Console lines printed while `fn` runs.
+std::vector<std::string> printedBy(const std::function<void()>& fn) {
+    std::vector<std::string> lines;
+    auto previous = engine::setPrintSink([&](const std::string& l) { lines.push_back(l); });
+    fn();
+    engine::setPrintSink(previous);
+    return lines;
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    TempDir resources, documents, outside;
+    Files files;
+    void SetUp() override {
+        files.setRoot(Dir::Resources, resources.path);
+        files.setRoot(Dir::Documents, documents.path / "docs");
+        fs::create_directories(documents.path / "docs" / "a");
+        std::ofstream(documents.path / "docs" / "keep.txt") << "keep";
+        std::ofstream(outside.path / "x") << "secret";
+    }
+    fs::path docs() const { return documents.path / "docs"; }
+};
+
+TEST_F(FilesTest, NamesOutsideTheirDirectoryAreRefusedByEveryOperation) {
+    const std::string escapes[] = {"../x", "/etc/passwd", "a/../../b", "..", "a/../../../" + outside.path.string()};
+    const std::pair<const char*, std::function<bool(const std::string&)>> operations[] = {
+        {"path", [&](const std::string& n) { return files.path(Dir::Documents, n).has_value(); }},
+        {"exists", [&](const std::string& n) { return files.exists(Dir::Documents, n); }},
+        {"kind", [&](const std::string& n) { return files.kind(Dir::Documents, n) != Files::Kind::None; }},
+        {"read", [&](const std::string& n) { return files.read(Dir::Documents, n).has_value(); }},
+        {"write", [&](const std::string& n) { return files.write(Dir::Documents, n, "x"); }},
+        {"remove", [&](const std::string& n) { return files.remove(Dir::Documents, n); }},
+        {"rename from", [&](const std::string& n) { return files.rename(Dir::Documents, n, "got.txt"); }},
+        {"rename to", [&](const std::string& n) { return files.rename(Dir::Documents, "keep.txt", n); }},
+        {"copy from", [&](const std::string& n) { return files.copy(Dir::Documents, n, Dir::Documents, "got"); }},
+        {"copy to", [&](const std::string& n) { return files.copy(Dir::Documents, "keep.txt", Dir::Documents, n); }},
+        {"list", [&](const std::string& n) { return !files.list(Dir::Documents, n).empty(); }},
+    };
+    for (const auto& name : escapes) {
+        for (const auto& [what, op] : operations) {
+            bool result = true;
+            const auto lines = printedBy([&] { result = op(name); });
+            EXPECT_FALSE(result) << what << " " << name;
+            EXPECT_FALSE(lines.empty()) << what << " " << name << " printed nothing";
+        }
+    }
+    EXPECT_EQ(slurp(outside.path / "x"), "secret");
+    EXPECT_EQ(slurp(docs() / "keep.txt"), "keep");
+    EXPECT_FALSE(fs::exists(docs() / "got.txt"));
+    EXPECT_EQ(files.list(Dir::Documents), (std::vector<std::string>{"a", "keep.txt"}));
+}
+
+TEST_F(FilesTest, BasicOperationsStayInsideTheirDirectory) {
+    EXPECT_TRUE(files.write(Dir::Documents, "a/b.txt", "hello", true));
+    EXPECT_EQ(files.read(Dir::Documents, "a/b.txt"), "hello");
+    EXPECT_EQ(files.kind(Dir::Documents, "a"), Files::Kind::Directory);
+    EXPECT_EQ(files.kind(Dir::Documents, "a/b.txt"), Files::Kind::File);
+    EXPECT_EQ(files.kind(Dir::Documents, "nothing"), Files::Kind::None);
+    EXPECT_TRUE(files.rename(Dir::Documents, "a/b.txt", "c.txt"));
+    EXPECT_EQ(files.list(Dir::Documents), (std::vector<std::string>{"a", "c.txt", "keep.txt"}));
+    EXPECT_TRUE(files.copy(Dir::Documents, "c.txt", Dir::Documents, "a/d.txt"));
+    EXPECT_EQ(slurp(docs() / "a" / "d.txt"), "hello");
+    EXPECT_TRUE(files.remove(Dir::Documents, "c.txt"));
+    EXPECT_FALSE(files.exists(Dir::Documents, "c.txt"));
+    EXPECT_FALSE(files.read(Dir::Documents, "a").has_value());  // a folder is not a file
+    // Resources are read-only.
+    printedBy([&] {
+        EXPECT_FALSE(files.write(Dir::Resources, "r.txt", "x"));
+        EXPECT_FALSE(files.copy(Dir::Documents, "keep.txt", Dir::Resources, "r.txt"));
+    });
+    EXPECT_FALSE(fs::exists(resources.path / "r.txt"));
+}
+
+// Runs fn with the process's file size limit at `bytes` (writes beyond fail with EFBIG).
+void withFileSizeLimit(rlim_t bytes, const std::function<void()>& fn) {
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    fn();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+}
+
+TEST_F(FilesTest, FailedWritesLeaveTheOldContentAndNoTemporaryFile) {
+    ASSERT_TRUE(files.write(Dir::Documents, "save.json", "old"));
+    const std::string big(256 * 1024, 'x');
+
+    // The data cannot be written (the disk is "full").
+    withFileSizeLimit(64 * 1024, [&] { printedBy([&] { EXPECT_FALSE(files.write(Dir::Documents, "save.json", big)); }); });
+    EXPECT_EQ(slurp(docs() / "save.json"), "old");
+
+    // The rename cannot replace the target (a folder with content stands there).
+    fs::create_directories(docs() / "busy" / "inside");
+    printedBy([&] { EXPECT_FALSE(files.write(Dir::Documents, "busy", "new")); });
+    EXPECT_TRUE(fs::is_directory(docs() / "busy" / "inside"));
+
+    // A copy that fails half way leaves neither a partial file nor a changed target.
+    std::ofstream(docs() / "big.bin") << big;
+    ASSERT_TRUE(files.write(Dir::Documents, "copy.bin", "previous"));
+    withFileSizeLimit(64 * 1024, [&] {
+        printedBy([&] { EXPECT_FALSE(files.copy(Dir::Documents, "big.bin", Dir::Documents, "copy.bin")); });
+    });
+    EXPECT_EQ(slurp(docs() / "copy.bin"), "previous");
+    // Reading a folder fails after the temporary file was made.
+    printedBy([&] { EXPECT_FALSE(files.copy(Dir::Documents, "a", Dir::Documents, "fromdir")); });
+
+    EXPECT_EQ(files.list(Dir::Documents),
+              (std::vector<std::string>{"a", "big.bin", "busy", "copy.bin", "keep.txt", "save.json"}));
+}
+
+TEST_F(FilesTest, WriteIntoAnUnwritableFolderFailsCleanly) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    ASSERT_TRUE(files.write(Dir::Documents, "a/save.json", "old"));
+    fs::permissions(docs() / "a", fs::perms::owner_read | fs::perms::owner_exec);
+    printedBy([&] { EXPECT_FALSE(files.write(Dir::Documents, "a/save.json", "new")); });
+    fs::permissions(docs() / "a", fs::perms::owner_all);
+    EXPECT_EQ(slurp(docs() / "a" / "save.json"), "old");
+    EXPECT_EQ(files.list(Dir::Documents, "a"), (std::vector<std::string>{"save.json"}));
+}
+
+TEST(Preferences, SurviveAReloadAndANewEngine) {
+    TempDir documents;
+    engine::EngineConfig config;
+    config.documents = documents.path;
+    {
+        engine::headless::Harness h(config);
+        EXPECT_FALSE(engine::preferences().get("settings", "volume").has_value());
+        EXPECT_TRUE(engine::preferences().set("settings", "volume", "80"));
+        EXPECT_TRUE(engine::preferences().set("vesk", "data", "{\"scene\":\"5\"}"));
+        EXPECT_TRUE(engine::preferences().flush(true));
+        engine::preferences().reload();
+        EXPECT_EQ(engine::preferences().get("settings", "volume"), "80");
+    }
+    engine::headless::Harness h(config);
+    EXPECT_EQ(engine::preferences().get("settings", "volume"), "80");
+    EXPECT_EQ(engine::preferences().get("vesk", "data"), "{\"scene\":\"5\"}");
+    EXPECT_FALSE(engine::preferences().get("vesk", "volume").has_value());
+    // Only the preferences file is there: no temporary files left over.
+    EXPECT_EQ(engine::files().list(Dir::Documents), (std::vector<std::string>{engine::Preferences::kFileName}));
+}
+
+TEST(Preferences, ACorruptFileReadsAsEmpty) {
+    TempDir documents;
+    std::ofstream(documents.path / engine::Preferences::kFileName) << "{not json";
+    engine::EngineConfig config;
+    config.documents = documents.path;
+    engine::headless::Harness h(config);
+    printedBy([] { EXPECT_FALSE(engine::preferences().get("settings", "volume").has_value()); });
+    EXPECT_TRUE(engine::preferences().set("settings", "volume", "10"));
+    engine::preferences().reload();
+    EXPECT_EQ(engine::preferences().get("settings", "volume"), "10");
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The headless backend: films end or fail on the virtual clock, life-cycle events reach listeners,
+// native services are recorded, and the engine starts and stops cleanly.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "engine/headless/harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::VideoEvent;
+
+struct Assets {
+    fs::path path;
+    Assets() {
+        std::string pattern = (fs::temp_directory_path() / "ondrel2-headless-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+        std::ofstream(path / "EndCinematic.mp4") << "film";
+        std::ofstream(path / "dream_seq_1.mp4") << "film";
+    }
+    ~Assets() { fs::remove_all(path); }
+    engine::EngineConfig config() const {
+        engine::EngineConfig c;
+        c.assets = path;
+        return c;
+    }
+};
+
+struct Recorder {
+    std::vector<VideoEvent> events;
+    std::vector<double> at;
+    void attach(const engine::Ref<engine::Video>& video) {
+        video->onVideo([this](const VideoEvent& e) {
+            events.push_back(e);
+            at.push_back(engine::scheduler().now());
+        });
+    }
+};
+
+TEST(Headless, AMissingFilmReportsAnErrorAtOnceAndAPresentOneEndsAfterItsLength) {
+    Assets assets;
+    engine::headless::Harness h(assets.config());
+    h.videoLengths["EndCinematic.mp4"] = 4000;
+
+    Recorder missing, present, fallback;
+    auto a = engine::newVideo(nullptr, 400, 250, 800, 500);
+    missing.attach(a);
+    a->load("ondrel2_intro_cin.mp4");
+    a->play();
+    h.advance(0);
+    ASSERT_EQ(missing.events.size(), 1u);
+    EXPECT_EQ(missing.events[0].phase, VideoEvent::Phase::Error);
+    EXPECT_EQ(missing.at[0], 0);
+
+    auto b = engine::newVideo(nullptr, 400, 250, 800, 500);
+    present.attach(b);
+    b->load("EndCinematic.mp4");
+    b->play();
+    h.advance(3999);
+    EXPECT_TRUE(present.events.empty());
+    h.advance(1);
+    ASSERT_EQ(present.events.size(), 1u);
+    EXPECT_EQ(present.events[0].phase, VideoEvent::Phase::Ended);
+    EXPECT_EQ(present.at[0], 4000);
+
+    // Without a length of its own a film lasts the default; a pause holds it.
+    auto c = engine::newVideo(nullptr, 400, 250, 800, 500);
+    fallback.attach(c);
+    c->load("dream_seq_1.mp4");
+    c->play();
+    h.advance(1000);
+    c->pause();
+    h.advance(100000);
+    EXPECT_TRUE(fallback.events.empty());
+    c->play();
+    h.advance(h.defaultVideoMs - 1000);
+    ASSERT_EQ(fallback.events.size(), 1u);
+    EXPECT_EQ(fallback.events[0].phase, VideoEvent::Phase::Ended);
+
+    EXPECT_EQ(h.videoStarts,
+              (std::vector<std::string>{"ondrel2_intro_cin.mp4", "EndCinematic.mp4", "dream_seq_1.mp4"}));
+}
+
+TEST(Headless, TestsEndOrFailTheFilmAndARemovedFilmSaysNothing) {
+    Assets assets;
+    engine::headless::Harness h(assets.config());
+    Recorder r;
+    auto v = engine::newVideo(nullptr, 400, 250, 800, 500);
+    r.attach(v);
+    v->load("EndCinematic.mp4");
+    v->play();
+    h.advance(10);
+    h.failVideo(7, "broken");
+    ASSERT_EQ(r.events.size(), 1u);
+    EXPECT_EQ(r.events[0].phase, VideoEvent::Phase::Error);
+    EXPECT_EQ(r.events[0].code, 7);
+    h.advance(100000);
+    EXPECT_EQ(r.events.size(), 1u);  // the failure replaced the end
+
+    Recorder gone;
+    auto w = engine::newVideo(nullptr, 400, 250, 800, 500);
+    gone.attach(w);
+    w->load("EndCinematic.mp4");
+    w->play();
+    w->removeSelf();
+    h.advance(100000);
+    h.endVideo();
+    EXPECT_TRUE(gone.events.empty());
+}
+
+TEST(Headless, LifeCycleEventsReachTheListenersStillRegistered) {
+    engine::headless::Harness h;
+    std::vector<engine::SystemEvent> heard;
+    const auto id = engine::sys().onSystemEvent([&](engine::SystemEvent e) { heard.push_back(e); });
+    h.suspend();
+    h.resume();
+    h.exit();
+    EXPECT_EQ(heard, (std::vector<engine::SystemEvent>{engine::SystemEvent::Suspend, engine::SystemEvent::Resume,
+                                                       engine::SystemEvent::Exit}));
+    engine::sys().removeSystemListener(id);
+    h.suspend();
+    EXPECT_EQ(heard.size(), 3u);
+    // A listener of the last run is gone after a restart.
+    engine::sys().onSystemEvent([&](engine::SystemEvent e) { heard.push_back(e); });
+    engine::headless::Harness next;
+    next.suspend();
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST(Headless, AddressesAndNativeCallsAreRecordedNotRun) {
+    engine::headless::Harness h;
+    EXPECT_TRUE(engine::sys().openURL("https://example.org/a b?c=1;rm -rf x"));
+    engine::sys().nativeCall("setStatusBar", "hidden");
+    EXPECT_EQ(h.openedURLs(), std::vector<std::string>{"https://example.org/a b?c=1;rm -rf x"});
+    ASSERT_EQ(h.nativeCalls().size(), 1u);
+    EXPECT_EQ(h.nativeCalls()[0].first, "setStatusBar");
+}
+
+TEST(Headless, StartSetsContentSizeDirectoriesAndTheSeed) {
+    engine::EngineConfig config;
+    config.pixelWidth = 800;
+    config.pixelHeight = 1200;  // the longer side over the shorter, whatever the orientation
+    config.seed = 42;
+    fs::path temporary;
+    std::string first;
+    {
+        engine::headless::Harness h(config);
+        EXPECT_DOUBLE_EQ(engine::stage().contentHeight(), 500);
+        EXPECT_DOUBLE_EQ(engine::stage().contentWidth(), 750);
+        temporary = engine::files().root(engine::Dir::Temporary);
+        EXPECT_TRUE(fs::is_directory(temporary));
+        EXPECT_TRUE(fs::is_directory(engine::files().root(engine::Dir::Documents)));
+        first = engine::uuid4();
+        EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+            << first;
+        EXPECT_NE(engine::uuid4(), first);
+    }
+    EXPECT_FALSE(fs::exists(temporary));  // the engine's own temporary folder goes with it
+    EXPECT_FALSE(engine::engineRunning());
+    engine::headless::Harness again(config);
+    EXPECT_EQ(engine::uuid4(), first);  // the same seed gives the same sequence
+}
+
+TEST(Headless, AnOlderHarnessLeavesANewerRunAlone) {
+    auto older = std::make_unique<engine::headless::Harness>();
+    engine::headless::Harness newer;  // stops the older run and starts its own
+    older.reset();
+    EXPECT_TRUE(engine::engineRunning());
+    EXPECT_FALSE(engine::sys().launchUrls);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+// The SDL drawing path, rendered offscreen with the software renderer: pictures with alpha and tint,
+// a rotated sprite frame, shapes, clipping, group alpha, wrapped text in three scripts, the alert
+// overlay, placeholder art, the picture cache and JPEG captures.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <filesystem>
+
+#include "engine/engine.hpp"
+#include "engine/headless/harness.hpp"
+#include "engine/sdl/offscreen.hpp"
+#include "engine/sdl/render.hpp"
+#include "engine/sdl_test_pictures.hpp"
+
+namespace fs = std::filesystem;
+using namespace engine;
+using sdl::Rgba;
+using sdltest::near;
+using sdltest::str;
+
+namespace {
+
+constexpr int kW = 1280, kH = 800;
+constexpr double kScale = 1.6;  // 800 x 500 content units on 1280 x 800 pixels
+const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255},
+    kWhite{255, 255, 255, 255}, kYellow{255, 255, 0, 255};
+
+class SdlRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        assets_ = fs::temp_directory_path() / ("ondrel2-render-" + std::to_string(::getpid()));
+        fs::create_directories(assets_);
+        // 40 x 20: left half opaque red, right half fully transparent.
+        sdltest::writePng((assets_ / "half.png").string(), 40, 20,
+                          [](int x, int) { return x < 20 ? kRed : Rgba{255, 255, 255, 0}; });
+        sdltest::writePng((assets_ / "white.png").string(), 10, 10, [](int, int) { return kWhite; });
+        sdltest::writePng((assets_ / "solid.png").string(), 10, 10, [](int, int) { return kGreen; }, true);
+        // A sheet of two 40 x 10 bars: red, then green.
+        sdltest::writePng((assets_ / "bars.png").string(), 40, 20,
+                          [](int, int y) { return y < 10 ? kRed : kGreen; });
+    }
+    void TearDown() override {
+        harness_.reset();
+        std::error_code ec;
+        fs::remove_all(assets_, ec);
+    }
+    void start(bool placeholderArt = false) {
+        EngineConfig c;
+        c.assets = assets_;
+        c.pixelWidth = kW;
+        c.pixelHeight = kH;
+        c.placeholderArt = placeholderArt;
+        harness_ = std::make_unique<headless::Harness>(c);
+        canvas_ = std::make_unique<sdl::OffscreenCanvas>(kW, kH);
+        ASSERT_TRUE(canvas_->ok());
+    }
+    Rgba at(double x, double y) const {
+        return canvas_->pixel(static_cast<int>(x * kScale), static_cast<int>(y * kScale));
+    }
+    // Pixels in a content box that are clearly lit (text is white on black).
+    int litPixels(Bounds b) const {
+        int n = 0;
+        for (int y = static_cast<int>(b.yMin * kScale); y < static_cast<int>(b.yMax * kScale); ++y) {
+            for (int x = static_cast<int>(b.xMin * kScale); x < static_cast<int>(b.xMax * kScale); ++x) {
+                const Rgba c = canvas_->pixel(x, y);
+                if (c.r > 128 && c.g > 128 && c.b > 128) ++n;
+            }
+        }
+        return n;
+    }
+
+    fs::path assets_;
+    std::unique_ptr<headless::Harness> harness_;
+    std::unique_ptr<sdl::OffscreenCanvas> canvas_;
+};
+
+TEST_F(SdlRender, TestSceneShowsPicturesSpritesShapesAndClips) {
+    start();
+    ASSERT_DOUBLE_EQ(stage().contentWidth(), 800);
+    // Alpha: the transparent half of the picture shows the blue rectangle under it.
+    auto under = newRect(nullptr, 100, 100, 60, 30);
+    under->fill = {0, 0, 1, 1};
+    auto half = newImage(nullptr, "half.png");
+    ASSERT_TRUE(half);
+    half->x = 100;
+    half->y = 100;
+    // Tint: a white picture filled green.
+    auto tinted = newImageRect(nullptr, "white.png", 20, 20);
+    tinted->x = 200;
+    tinted->y = 100;
+    tinted->fill = {0, 1, 0, 1};
+    // Frame 2 of the sheet (green), rotated 90 degrees about its centre: a vertical bar.
+    auto sheet = newImageSheet("bars.png", 40, 10, 2);
+    ASSERT_TRUE(sheet);
+    auto sprite = newSprite(nullptr, sheet, {{"bars", 1, 2, {}, 1000, 0}});
+    sprite->setFrame(2);
+    ASSERT_EQ(sprite->sheetFrame(), 2);
+    sprite->x = 300;
+    sprite->y = 100;
+    sprite->rotation = 90;
+    // A right triangle: its corner at the top left is filled, the far corner of its box is not.
+    auto tri = newPolygon(nullptr, 430, 100, {{0, 0}, {60, 0}, {0, 60}});
+    tri->fill = {1, 1, 0, 1};
+    // A container clips a big red square to 40 x 40.
+    auto clip = newContainer(nullptr, 40, 40);
+    clip->x = 550;
+    clip->y = 100;
+    newRect(clip, 0, 0, 200, 200)->fill = {1, 0, 0, 1};
+    // Group alpha multiplies down to its children.
+    auto faded = newGroup();
+    faded->alpha = 0.5;
+    newRect(faded, 650, 100, 40, 40)->fill = {1, 1, 1, 1};
+    // Additive blend: green over red makes yellow.
+    newRect(nullptr, 100, 250, 40, 40)->fill = {1, 0, 0, 1};
+    auto add = newRect(nullptr, 100, 250, 40, 40);
+    add->fill = {0, 1, 0, 1};
+    add->blendMode = BlendMode::Add;
+    // A picture without alpha still fades.
+    for (double alpha : {1.0, 0.5}) {
+        auto solid = newImageRect(nullptr, "solid.png", 20, 20);
+        solid->x = 700;
+        solid->y = alpha == 1 ? 250 : 300;
+        solid->alpha = alpha;
+    }
+    // A circle with a white stroke.
+    auto ring = newCircle(nullptr, 250, 250, 30);
+    ring->fill = {0, 0, 1, 1};
+    ring->stroke = {1, 1, 1, 1};
+    ring->strokeWidth = 4;
+
+    canvas_->drawStage();
+    EXPECT_TRUE(near(at(90, 100), kRed)) << str(at(90, 100));
+    EXPECT_TRUE(near(at(112, 100), kBlue)) << str(at(112, 100));
+    EXPECT_TRUE(near(at(200, 100), kGreen)) << str(at(200, 100));
+    EXPECT_TRUE(near(at(300, 115), kGreen)) << str(at(300, 115));
+    EXPECT_TRUE(near(at(315, 100), kBlack)) << str(at(315, 100));
+    EXPECT_TRUE(near(at(405, 75), kYellow)) << str(at(405, 75));
+    EXPECT_TRUE(near(at(455, 125), kBlack)) << str(at(455, 125));
+    EXPECT_TRUE(near(at(550, 100), kRed)) << str(at(550, 100));
+    EXPECT_TRUE(near(at(580, 100), kBlack)) << str(at(580, 100));
+    EXPECT_TRUE(near(at(650, 100), {128, 128, 128, 255}, 8)) << str(at(650, 100));
+    EXPECT_TRUE(near(at(100, 250), kYellow)) << str(at(100, 250));
+    EXPECT_TRUE(near(at(250, 250), kBlue)) << str(at(250, 250));
+    EXPECT_TRUE(near(at(280, 250), kWhite)) << str(at(280, 250));
+    EXPECT_TRUE(near(at(290, 250), kBlack)) << str(at(290, 250));
+    EXPECT_TRUE(near(at(700, 250), kGreen)) << str(at(700, 250));
+    EXPECT_TRUE(near(at(700, 300), {0, 128, 0, 255}, 8)) << str(at(700, 300));
+
+    // The headless screenshot goes through the same painter.
+    const std::string png = (assets_ / "shot.png").string();
+    ASSERT_TRUE(harness_->renderPng(png));
+    auto shot = sdl::readPicture(png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, kW);
+    EXPECT_EQ(shot->height, kH);
+    EXPECT_TRUE(near(shot->at(300 * 1.6, 115 * 1.6), kGreen));
+    EXPECT_TRUE(near(shot->at(112 * 1.6, 100 * 1.6), kBlue));
+}
+
+TEST_F(SdlRender, WrappedTextInLatinCyrillicAndCjk) {
+    start();
+    struct Case {
+        std::string text;
+        double y;
+        bool cjk;
+    };
+    const Case cases[] = {
+        {"The quick brown fox jumps over the lazy dog", 20, false},
+        {"Съешь же ещё этих мягких французских булок", 170, false},
+        {"你好世界，今天天气很好。我们去公园散步吧。", 320, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.cjk && !sdl::cjkFontAvailable()) {
+            std::cout << "no Noto Sans CJK installed: CJK text not checked\n";
+            continue;
+        }
+        auto text = newText(nullptr, {c.text, 0, 0, 200, "", 20, Align::Left});
+        text->anchorX = 0;
+        text->anchorY = 0;
+        text->x = 50;
+        text->y = c.y;
+        // Wrapped into several lines of the wrap width.
+        EXPECT_DOUBLE_EQ(text->width, 200);
+        EXPECT_GT(text->height, 2 * 20);
+        EXPECT_LT(text->height, 8 * 20 * 1.5);
+        canvas_->drawStage();
+        // Ink on the first and on the second line, nothing right of the wrap width.
+        EXPECT_GT(litPixels({50, c.y, 250, c.y + 22}), 60);
+        EXPECT_GT(litPixels({50, c.y + 24, 250, c.y + 46}), 60);
+        EXPECT_EQ(litPixels({260, c.y, 400, c.y + text->height}), 0);
+        text->removeSelf();
+    }
+    if (sdl::cjkFontAvailable()) {
+        // A CJK font draws full-width glyphs: four of them are about four ems wide.
+        const Size s = sdl::textSize({"你好世界", 0, 0, 0, "", 20, Align::Left});
+        EXPECT_NEAR(s.width, 80, 8);
+    }
+}
+
+TEST_F(SdlRender, TextIsColouredAndAligned) {
+    start();
+    for (Align align : {Align::Left, Align::Center, Align::Right}) {
+        auto text = newText(nullptr, {"Ab", 0, 0, 300, "", 30, align});
+        text->anchorX = 0;
+        text->anchorY = 0;
+        text->x = 100;
+        text->y = 100;
+        text->fill = {1, 0, 0, 1};
+        canvas_->drawStage();
+        // Find where the ink starts and ends.
+        int first = -1, last = -1;
+        for (int x = 0; x < kW; ++x) {
+            for (int y = 100 * 1.6; y < 140 * 1.6; ++y) {
+                const Rgba c = canvas_->pixel(x, y);
+                if (c.r > 128) {
+                    EXPECT_LT(c.g, 60);
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        const double left = first / kScale, right = last / kScale;
+        ASSERT_GE(first, 0);
+        const double expected = align == Align::Left ? left - 100 : align == Align::Right ? right - 400
+                                                                                            : (left + right) / 2 - 250;
+        EXPECT_NEAR(expected, 0, 5) << "align " << static_cast<int>(align);
+        text->removeSelf();
+    }
+}
+
+TEST_F(SdlRender, OpenAlertDimsTheStageAndDrawsItsPanelAndButtons) {
+    start();
+    newRect(nullptr, 400, 250, 800, 500)->fill = {1, 1, 1, 1};
+    alerts().show("Quit?", "Your progress is saved.", {"Yes", "No"}, {});
+    canvas_->drawStage();
+    const auto layout = sdl::layoutAlert(*alerts().top(), 800, 500);
+    EXPECT_TRUE(near(at(10, 10), {115, 115, 115, 255}, 20)) << str(at(10, 10));
+    EXPECT_TRUE(near(at(layout.panel.xMin + 4, layout.panel.yMin + 4), {240, 240, 240, 255}, 10));
+    ASSERT_EQ(layout.buttons.size(), 2u);
+    for (const Bounds& b : layout.buttons) {
+        EXPECT_TRUE(near(at(b.xMin + 3, b.yMin + 3), {51, 107, 204, 255}, 10)) << str(at(b.xMin + 3, b.yMin + 3));
+    }
+    EXPECT_LT(layout.buttons[0].xMax, layout.buttons[1].xMin);
+    // The title is drawn in dark ink on the panel.
+    int ink = 0;
+    for (double x = layout.title.xMin; x < layout.title.xMax; x += 0.5) {
+        const Rgba c = at(x, (layout.title.yMin + layout.title.yMax) / 2);
+        if (c.r < 100) ++ink;
+    }
+    EXPECT_GT(ink, 5);
+}
+
+TEST_F(SdlRender, PlaceholderArtDrawsALabelledFrameOfTheBox) {
+    start(true);
+    auto missing = newImageRect(nullptr, "rooms/missing_room.png", 200, 100);
+    ASSERT_TRUE(missing);
+    ASSERT_TRUE(missing->placeholder);
+    missing->x = 400;
+    missing->y = 250;
+    canvas_->drawStage();
+    // The frame's edges are lit, the middle of the box is empty, the label sits at the top left.
+    EXPECT_GT(at(300.2, 250).r, 150);
+    EXPECT_GT(at(450, 200.2).r, 150);
+    EXPECT_LT(at(400, 260).r, 20);
+    EXPECT_GT(litPixels({302, 202, 400, 215}), 10);
+}
+
+TEST_F(SdlRender, ARewrittenPictureIsDrawnAnew) {
+    start();
+    auto img = newImageRect(nullptr, "white.png", 40, 40);
+    img->x = 100;
+    img->y = 100;
+    canvas_->drawStage();
+    EXPECT_TRUE(near(at(100, 100), kWhite));
+    const auto path = assets_ / "white.png";
+    sdltest::writePng(path.string(), 10, 10, [](int, int) { return kBlue; });
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(2));
+    canvas_->drawStage();
+    EXPECT_TRUE(near(at(100, 100), kBlue)) << str(at(100, 100));
+}
+
+TEST_F(SdlRender, CaptureWritesTheGroupsOnScreenPartAsJpeg) {
+    start();
+    newRect(nullptr, 400, 250, 800, 500)->fill = {0, 0, 1, 1};  // not part of the capture
+    auto layer = newGroup();
+    newRect(layer, 100, 100, 100, 50)->fill = {1, 0, 0, 1};
+    newRect(layer, 780, 100, 100, 50)->fill = {0, 1, 0, 1};  // half off screen: cut at the edge
+    ASSERT_TRUE(captureToFile(layer, "photo.jpg", Dir::Temporary, 90));
+    auto path = files().path(Dir::Temporary, "photo.jpg");
+    ASSERT_TRUE(path);
+    auto photo = sdl::readPicture(path->string());
+    ASSERT_TRUE(photo);
+    EXPECT_NEAR(photo->width, (800 - 50) * kScale, 2);
+    EXPECT_NEAR(photo->height, 50 * kScale, 2);
+    EXPECT_TRUE(near(photo->at(10, 40), kRed)) << str(photo->at(10, 40));
+    EXPECT_TRUE(near(photo->at(photo->width - 10, 40), kGreen));
+    EXPECT_TRUE(near(photo->at(photo->width / 2, 40), kBlack));
+    EXPECT_FALSE(captureToFile(layer, "../escape.jpg", Dir::Temporary, 90));
+}
+
+}  // namespace

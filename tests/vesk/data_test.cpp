@@ -1,0 +1,284 @@
+// The data store on the headless engine: persistence across restarts, autosave batches, the save on
+// suspend and exit, the merge of the two copies, damaged copies, failed writes and the number rules.
+#include <gtest/gtest.h>
+
+#include "vesk/systems/utils.hpp"
+#include "vesk/vesk_fixture.hpp"
+
+namespace vesk::testing {
+namespace {
+
+using DataTest = FrameworkTest;
+
+// The JSON kind a value reads back as (signed and unsigned integers are both numbers).
+std::string kindOf(const Value& v) {
+    return v.is_number() ? "number" : v.type_name();
+}
+
+TEST_F(DataTest, ValuesSurviveARestartWithTheirTypes) {
+    const std::vector<std::pair<std::string, Value>> cases = {
+        {"number", 50},
+        {"text", "50"},
+        {"fraction", 0.25},
+        {"flag", true},
+        {"nil", "nil"},
+        {"table", {{"steps", 3}, {"done", false}}},
+        {"list", {1, "two", 3.5}},
+    };
+    for (const auto& [key, value] : cases) {
+        data().set(key, value);
+    }
+    Data& reloaded = restart().data();
+    for (const auto& [key, value] : cases) {
+        const Value got = reloaded.get(key);
+        EXPECT_EQ(got, value) << key;
+        EXPECT_EQ(kindOf(got), kindOf(value)) << key;
+    }
+    EXPECT_EQ(reloaded.get("number"), 50);
+    EXPECT_NE(reloaded.get("number"), reloaded.get("text"));
+}
+
+TEST_F(DataTest, BothCopiesHoldTheSameTextAfterASave) {
+    data().set("scene", "12");
+    const auto file = readFile(documents / Data::kFile);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(engine::preferences().get("app", "encodedData"), *file);
+    EXPECT_EQ(file->find('\n'), std::string::npos);
+    EXPECT_EQ(Utils::b64Decode(*file), Utils::jsonEncode(data().contents()));
+}
+
+TEST_F(DataTest, ABatchReachesNeitherCopyUntilTheNextSavingSet) {
+    data().set("scene", "1");
+    const auto fileBefore = readFile(documents / Data::kFile);
+    const auto prefBefore = readFile(documents / engine::Preferences::kFileName);
+
+    data().disableAutosave();
+    data().set("scene", "2");
+    data().set("act", "1_2");
+    data().enableAutosave();
+    EXPECT_EQ(readFile(documents / Data::kFile), fileBefore);
+    EXPECT_EQ(readFile(documents / engine::Preferences::kFileName), prefBefore);
+
+    data().set("season", "winter");
+    for (const Value& copy : {fileCopy(), prefCopy()}) {
+        EXPECT_EQ(copy["scene"], "2");
+        EXPECT_EQ(copy["act"], "1_2");
+        EXPECT_EQ(copy["season"], "winter");
+    }
+}
+
+TEST_F(DataTest, ABatchIsLostWhenTheApplicationEndsWithoutSuspendOrExit) {
+    data().set("scene", "1");
+    data().disableAutosave();
+    data().set("scene", "2");
+    EXPECT_EQ(restart().data().get("scene"), "1");
+}
+
+TEST_F(DataTest, SuspendAndExitSaveAnOpenBatchAndLeaveAutosaveOff) {
+    for (const bool suspend : {true, false}) {
+        data().disableAutosave();
+        const std::string value = suspend ? "suspended" : "exited";
+        data().set("scene", value);
+        if (suspend) {
+            harness->suspend();
+        } else {
+            harness->exit();
+        }
+        EXPECT_EQ(fileCopy()["scene"], value);
+        EXPECT_EQ(prefCopy()["scene"], value);
+        EXPECT_FALSE(data().isAutosaveEnabled());
+        data().enableAutosave();
+    }
+}
+
+TEST_F(DataTest, TheFileCopyWinsKeyByKeyAndBothCopiesHoldTheMerge) {
+    writePrefCopy(Data::encodeSaved({{"onlyPref", "a"}, {"both", "pref"}}));
+    writeFileCopy(Data::encodeSaved({{"onlyFile", "b"}, {"both", "file"}}));
+    const Value merged = {{"onlyPref", "a"}, {"onlyFile", "b"}, {"both", "file"}};
+    EXPECT_EQ(data().contents(), merged);
+    EXPECT_EQ(fileCopy(), merged);
+    EXPECT_EQ(prefCopy(), merged);
+}
+
+TEST_F(DataTest, LoadReportsWhetherTheFileCopyWasRead) {
+    writePrefCopy(Data::encodeSaved({{"k", "v"}}));
+    fs::remove(documents / Data::kFile);
+    Data& d = data();
+    fs::remove(documents / Data::kFile);
+    EXPECT_FALSE(d.load());
+    EXPECT_EQ(d.get("k"), "v");
+    writeFileCopy("");  // an empty file counts as read and contributes nothing
+    EXPECT_TRUE(d.load());
+    EXPECT_EQ(d.get("k"), "v");
+}
+
+TEST_F(DataTest, ACopyThatIsNotBase64OfAJsonObjectContributesNothing) {
+    std::string deep(100000, '[');
+    const std::vector<std::string> damaged = {
+        "",
+        "!!!!",
+        "not base64 at all, but words",
+        std::string("\0\xff\xfe", 3),
+        Utils::b64Encode("[1, 2, 3]"),
+        Utils::b64Encode("\"text\""),
+        Utils::b64Encode("{\"cut\": \"off"),
+        Utils::b64Encode("{\"bad\": \"\xff\xfe\"}"),
+        Utils::b64Encode(deep),
+        Utils::b64Encode("{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}"),
+        Utils::b64Encode("{\"gone\": null}"),
+    };
+    for (const auto& text : damaged) {
+        vesk::unload();
+        writePrefCopy(Data::encodeSaved({{"kept", "yes"}}));
+        writeFileCopy(text);
+        EXPECT_EQ(data().contents(), Value({{"kept", "yes"}}));
+        EXPECT_EQ(fileCopy(), Value({{"kept", "yes"}}));  // the start-up save repairs the file
+    }
+}
+
+TEST_F(DataTest, LenientDecodingReadsLineBreaksAndMissingPadding) {
+    const Value table = {{"scene", "35"}, {"act", "1_1"}, {"x", 1}};  // JSON length not a multiple of 3
+    std::string saved = Data::encodeSaved(table);
+    ASSERT_EQ(saved.back(), '=') << "pick a table whose text needs padding";
+    std::string wrapped;
+    for (std::size_t i = 0; i < saved.size(); i += 20) {
+        wrapped += saved.substr(i, 20) + "\r\n";
+    }
+    while (!wrapped.empty() && (wrapped.back() == '=' || wrapped.back() == '\n' || wrapped.back() == '\r')) {
+        wrapped.pop_back();
+    }
+    vesk::unload();
+    writeFileCopy(wrapped);
+    EXPECT_EQ(data().contents(), table);
+}
+
+TEST_F(DataTest, AFailedWriteReturnsFalseKeepsTheTableAndTheNextSaveRetries) {
+    data().set("scene", "1");
+    fs::remove(documents / Data::kFile);
+    fs::create_directory(documents / Data::kFile);  // nothing can be renamed over a directory
+    console.clear();
+    data().set("scene", "2");
+    EXPECT_FALSE(data().save());
+    EXPECT_TRUE(consoleHas("ERROR: "));
+    EXPECT_EQ(data().get("scene"), "2");
+    EXPECT_EQ(prefCopy()["scene"], "2") << "the other copy is still written";
+
+    fs::remove(documents / Data::kFile);
+    EXPECT_TRUE(data().save());
+    EXPECT_EQ(fileCopy()["scene"], "2");
+}
+
+TEST_F(DataTest, AFailedPreferenceWriteIsReported) {
+    data().set("scene", "1");
+    fs::remove(documents / engine::Preferences::kFileName);
+    fs::create_directory(documents / engine::Preferences::kFileName);
+    EXPECT_FALSE(data().save());
+    EXPECT_EQ(fileCopy()["scene"], "1");
+    fs::remove(documents / engine::Preferences::kFileName);
+    EXPECT_TRUE(data().save());
+}
+
+TEST_F(DataTest, IncrementAndDecrement) {
+    struct Case {
+        Value before;
+        double amount;
+        bool ok;
+        Value after;
+    };
+    const Case cases[] = {
+        {"3", 1, true, 4},
+        {3, 2, true, 5},
+        {nullptr, 1, true, 1},
+        {"2.5", 1, true, 3.5},
+        {" 7 ", -2, true, 5},
+        {"open", 1, false, "open"},
+        {"", 1, false, ""},
+        {"nan", 1, false, "nan"},
+        {true, 1, false, true},
+    };
+    for (const auto& c : cases) {
+        data().set("k", c.before);
+        EXPECT_EQ(data().increment("k", c.amount), c.ok) << c.before;
+        EXPECT_EQ(data().get("k"), c.after) << c.before;
+        EXPECT_EQ(kindOf(data().get("k")), kindOf(c.after)) << c.before;
+    }
+    data().set("k", "10");
+    EXPECT_TRUE(data().decrement("k"));
+    EXPECT_EQ(data().get("k"), 9);
+    EXPECT_EQ(restart().data().get("k"), 9) << "increment saves like set";
+}
+
+TEST_F(DataTest, ComparisonsAndConditionalSets) {
+    data().set("seven", "7");
+    EXPECT_TRUE(data().isHigher("seven", 9));
+    EXPECT_FALSE(data().isLower("seven", 9));
+    EXPECT_TRUE(data().isLower("seven", 5));
+    EXPECT_FALSE(data().isHigher("absent", 9));
+    EXPECT_FALSE(data().isLower("absent", 9));
+
+    EXPECT_TRUE(data().setIfHigher("absent", 3));
+    EXPECT_EQ(data().get("absent"), 3);
+    EXPECT_FALSE(data().setIfHigher("seven", 5));
+    EXPECT_TRUE(data().setIfHigher("seven", 8));
+    EXPECT_EQ(data().get("seven"), 8);
+    EXPECT_TRUE(data().setIfLower("seven", 2));
+    EXPECT_FALSE(data().setIfLower("seven", 2));
+
+    EXPECT_TRUE(data().setIfNew("fresh", "a"));
+    EXPECT_FALSE(data().setIfNew("fresh", "b"));
+    EXPECT_EQ(data().get("fresh"), "a");
+}
+
+TEST_F(DataTest, TextAndNumberConveniences) {
+    data().set("n", 50);
+    data().set("f", 4.0);
+    data().set("t", "50");
+    data().set("word", "open");
+    EXPECT_EQ(data().text("n"), "50");
+    EXPECT_EQ(data().text("f"), "4");
+    EXPECT_EQ(data().text("t"), "50");
+    EXPECT_EQ(data().text("absent"), std::nullopt);
+    EXPECT_EQ(data().number("t"), 50);
+    EXPECT_EQ(data().number("word", -1), -1);
+    EXPECT_TRUE(data().isNumber("t"));
+    EXPECT_FALSE(data().isNumber("word"));
+}
+
+TEST_F(DataTest, NullRemovesAndSavesAtOnceButDeleteDoesNotSave) {
+    data().set("a", "1");
+    data().set("b", "2");
+    data().set("a", nullptr);
+    EXPECT_FALSE(data().isSet("a"));
+    EXPECT_FALSE(fileCopy().contains("a"));
+
+    data().remove("b");
+    EXPECT_FALSE(data().isSet("b"));
+    EXPECT_TRUE(fileCopy().contains("b"));
+}
+
+TEST_F(DataTest, ChangesThroughTheLiveTableAreSavedOnlyByTheNextSave) {
+    data().contents()["direct"] = "x";
+    EXPECT_EQ(data().get("direct"), "x");
+    EXPECT_FALSE(fileCopy().contains("direct"));
+    data().save();
+    EXPECT_EQ(fileCopy()["direct"], "x");
+}
+
+TEST_F(DataTest, WipeEmptiesAndSavesWhileAutosaveIsOn) {
+    data().set("a", "1");
+    data().wipe();
+    EXPECT_TRUE(data().contents().empty());
+    EXPECT_EQ(fileCopy(), Value::object());
+    EXPECT_EQ(restart().data().contents(), Value::object());
+}
+
+TEST_F(DataTest, NoSaveAfterTheStoreIsDestroyed) {
+    data().set("scene", "1");
+    vesk::unload();
+    fs::remove(documents / Data::kFile);
+    harness->suspend();  // the destroyed store no longer listens
+    EXPECT_FALSE(fs::exists(documents / Data::kFile));
+}
+
+}  // namespace
+}  // namespace vesk::testing
