@@ -15,7 +15,8 @@ bool inGameScreenShown() {
 bool inGameIdle() {
     if (!inGameScreenShown()) return false;
     const auto& s = screenview::screen();
-    if (s.busy) return false;
+    // Before init has run (the recap plays) there is no HUD yet.
+    if (s.busy || !s.hud || s.hud->isRemoved()) return false;
     // A location is fading while a second location group is still in its slot or the current one is
     // not yet opaque.
     int live = 0;

@@ -16,6 +16,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/headless/harness.hpp"
+#include "inventory/inventory_query.hpp"
 #include "playscript/probe.hpp"
 #include "startup/entry.hpp"
 #include "vesk/vesk.hpp"
@@ -106,6 +107,8 @@ public:
         engine::sys().launchUrls = false;
         if (!options_.time.empty()) engine::wallClock().set(parseTime(options_.time));
         startup::main();
+        // The entry point seeds from the wall clock; a script's run stays repeatable with its own seed.
+        engine::random().seed(options_.seed);
         waitUntil([] { return probe::titleScreenIdle(); }, 30000, "the title screen to be idle");
     }
 
@@ -211,6 +214,95 @@ void tapObject(Runner& r, const engine::ObjectRef& target, const std::string& na
     r.game().tap(p->x, p->y);
 }
 
+// Taps the hot spot of `name` once it is on screen and free to take the tap (after page fades).
+void tapWhenReady(Runner& r, const std::string& name, double limitMs = 10000) {
+    r.waitUntil(
+        [&] {
+            const auto found = engine::stage().findByHandler(name);
+            return !found.empty() && freePointOf(found.front()).has_value();
+        },
+        limitMs, "a hot spot of " + name + " on screen");
+    tapObject(r, engine::stage().findByHandler(name).front(), name);
+}
+
+void tapNamed(Runner& r, const std::string& name) {
+    r.game();
+    const auto found = engine::stage().findByHandler(name);
+    if (found.empty()) throw Failure{"expected a hot spot of " + name + " on screen, found: " + tappableNames()};
+    tapObject(r, found.front(), name);
+}
+
+void waitForInGameIdle(Runner& r) {
+    r.waitUntil([] { return probe::inGameIdle(); }, 60000, "the busy flag clear and no location fading");
+}
+
+// From the title screen through the difficulty page into the game, skipping the recap as a player does.
+void newGame(Runner& r, const std::string& difficulty) {
+    r.game();
+    if (stateText("starting") != "yes")
+        throw Failure{"expected a title screen offering Start (\"starting\" yes), found " + stateText("starting")};
+    tapWhenReady(r, "startGameAction");
+    r.waitUntil([] { return probe::titleScreenIdle(); }, 10000, "the difficulty page");
+    tapWhenReady(r, difficulty == "hard" ? "tapSegment2" : "tapSegment1");
+    tapWhenReady(r, "startGameDifficultyAction");
+    r.waitUntil([] { return probe::inGameScreenShown(); }, 10000, "the in-game screen");
+    r.waitUntil([] { return !engine::stage().findByHandler("skipRecapListener").empty(); }, 15000,
+                "the recap's skip hot spot");
+    // Without the film its error alert comes first; the player closes it, then skips.
+    if (r.game().alert()) r.game().answer(1);
+    tapWhenReady(r, "skipRecapListener");
+    r.waitUntil([&] { return r.game().alert() != nullptr; }, 5000, "the skip prompt");
+    r.game().answer(1);
+    waitForInGameIdle(r);
+}
+
+void continueGame(Runner& r) {
+    r.game();
+    if (stateText("starting") == "yes")
+        throw Failure{"expected a title screen offering Continue, found a new game (\"starting\" yes)"};
+    tapWhenReady(r, "startGameAction");
+    r.waitUntil([] { return probe::inGameScreenShown(); }, 10000, "the in-game screen");
+    waitForInGameIdle(r);
+}
+
+engine::Point centreOf(const engine::ObjectRef& o) {
+    const engine::Bounds b = o->contentBounds();
+    return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+}
+
+// The item's picture in the bar, paged into view through the bar's own arrows.
+engine::ObjectRef barItem(Runner& r, const std::string& item) {
+    r.game();
+    if (!inventory::holds(item)) throw Failure{"expected " + item + " in the inventory bar, found it missing"};
+    auto o = inventory::itemObject(item);
+    if (!o) throw Failure{"expected " + item + " shown in the inventory bar, found it could not be paged to"};
+    return o;
+}
+
+engine::Point combinePoint(const std::string& name) {
+    auto p = inventory::combineTarget(name);
+    if (!p) throw Failure{"expected the combine panel's " + name + ", found none on screen"};
+    return *p;
+}
+
+// A player's pause between steps of the combine panel, so each slide has finished.
+constexpr double kPanelStepMs = 800;
+
+void combine(Runner& r, const std::vector<std::string>& items) {
+    for (const auto& item : items) barItem(r, item);  // all there before anything is touched
+    const engine::Point open = combinePoint("open");
+    r.game().tap(open.x, open.y);
+    r.game().advance(kPanelStepMs);
+    for (const auto& item : items) {
+        const engine::Point p = centreOf(barItem(r, item));
+        r.game().tap(p.x, p.y);
+        r.game().advance(kPanelStepMs);
+    }
+    const engine::Point go = combinePoint("go");
+    r.game().tap(go.x, go.y);
+    r.game().advance(kPanelStepMs);
+}
+
 void dumpTree(std::ostream& out, const engine::ObjectRef& o, int depth) {
     static const char* kKinds[] = {"group", "container", "image", "sprite", "rect", "circle", "polygon", "text", "video"};
     out << std::string(depth * 2, ' ') << kKinds[static_cast<int>(o->kind())];
@@ -232,10 +324,24 @@ void writeFile(const std::string& path, const std::string& text) {
     if (!f) throw Failure{"expected to write " + path + ", found it could not be written"};
 }
 
+using Args = std::vector<std::string>;
 struct Command {
     int minArgs, maxArgs;
-    std::function<void(Runner&, const std::vector<std::string>&)> run;
+    std::function<void(Runner&, const Args&)> run;
+    // Checks the words before the script runs: an error text, or empty when they are fine.
+    std::function<std::string(const Args&)> check = {};
 };
+
+std::string numbersOnly(const Args& a) {
+    for (const auto& w : a) {
+        try {
+            numberArg(w, "\"" + w + "\"");
+        } catch (const Failure&) {
+            return "expected a number, found \"" + w + "\"";
+        }
+    }
+    return {};
+}
 
 // The command language; every command is one row.
 const std::map<std::string, Command>& commands() {
@@ -247,21 +353,57 @@ const std::map<std::string, Command>& commands() {
               r.game();  // must be running
               r.start();
           }}},
-        {"wait", {1, 1, [](Runner& r, const auto& a) { r.game().advance(numberArg(a[0], "wait's MS")); }}},
-        {"idle",
-         {0, 0,
-          [](Runner& r, const auto&) {
-              r.waitUntil([] { return probe::inGameIdle(); }, 60000, "the busy flag clear and no location fading");
+        {"wait", {1, 1, [](Runner& r, const auto& a) { r.game().advance(numberArg(a[0], "wait's MS")); }, numbersOnly}},
+        {"idle", {0, 0, [](Runner& r, const auto&) { waitForInGameIdle(r); }}},
+        {"new-game",
+         {0, 1,
+          [](Runner& r, const auto& a) {
+              const std::string difficulty = a.empty() ? "normal" : a[0];
+              if (difficulty != "normal" && difficulty != "hard")
+                  throw Failure{"expected normal or hard, found " + difficulty};
+              newGame(r, difficulty);
+          },
+          [](const Args& a) -> std::string {
+              if (a.empty() || a[0] == "normal" || a[0] == "hard") return {};
+              return "expected normal or hard, found \"" + a[0] + "\"";
           }}},
-        {"tap",
+        {"continue", {0, 0, [](Runner& r, const auto&) { continueGame(r); }}},
+        {"tap", {1, 1, [](Runner& r, const auto& a) { tapNamed(r, a[0]); }}},
+        {"drag",
+         {2, 2,
+          [](Runner& r, const auto& a) {
+              const engine::Point from = centreOf(barItem(r, a[0]));
+              const auto targets = engine::stage().findByHandler(a[1]);
+              if (targets.empty())
+                  throw Failure{"expected a drop target of " + a[1] + " on screen, found: " + tappableNames()};
+              auto to = freePointOf(targets.front());
+              r.game().drag(from, to ? *to : centreOf(targets.front()));
+          }}},
+        {"select",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              const engine::Point p = centreOf(barItem(r, a[0]));
+              r.game().tap(p.x, p.y);
+          }}},
+        {"combine", {2, 4, [](Runner& r, const auto& a) { combine(r, a); }}},
+        {"expect-item",
          {1, 1,
           [](Runner& r, const auto& a) {
               r.game();
-              const auto found = engine::stage().findByHandler(a[0]);
-              if (found.empty())
-                  throw Failure{"expected a hot spot of " + a[0] + " on screen, found: " + tappableNames()};
-              tapObject(r, found.front(), a[0]);
+              if (!inventory::holds(a[0])) throw Failure{"expected " + a[0] + " in the inventory, found it missing"};
           }}},
+        {"expect-no-item",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              r.game();
+              if (inventory::holds(a[0])) throw Failure{"expected no " + a[0] + " in the inventory, found it there"};
+          }}},
+        // The HUD buttons by their handlers.
+        {"back", {0, 0, [](Runner& r, const auto&) { tapNamed(r, "gobackButtonClick"); }}},
+        {"home", {0, 0, [](Runner& r, const auto&) { tapNamed(r, "homeButtonClick"); }}},
+        {"hint", {0, 0, [](Runner& r, const auto&) { tapNamed(r, "hintButtonClick"); }}},
+        {"camera", {0, 0, [](Runner& r, const auto&) { tapNamed(r, "cameraButtonClick"); }}},
+        {"inventory", {0, 0, [](Runner& r, const auto&) { tapNamed(r, "inventoryButtonClick"); }}},
         {"tap-id",
          {1, 1,
           [](Runner& r, const auto& a) {
@@ -273,7 +415,8 @@ const std::map<std::string, Command>& commands() {
           }}},
         {"tap-at",
          {2, 2,
-          [](Runner& r, const auto& a) { r.game().tap(numberArg(a[0], "X"), numberArg(a[1], "Y")); }}},
+          [](Runner& r, const auto& a) { r.game().tap(numberArg(a[0], "X"), numberArg(a[1], "Y")); },
+          numbersOnly}},
         {"alert",
          {1, 1,
           [](Runner& r, const auto& a) {
@@ -282,7 +425,8 @@ const std::map<std::string, Command>& commands() {
               if (!r.game().answer(n))
                   throw Failure{"expected alert button " + a[0] + ", found " +
                                 std::to_string(r.game().alert()->buttons.size()) + " buttons"};
-          }}},
+          },
+          numbersOnly}},
         {"expect-alert",
          {1, 1,
           [](Runner& r, const auto& a) {
@@ -361,6 +505,12 @@ bool validate(const std::string& file, const std::vector<Line>& lines) {
                       << (it->second.maxArgs != it->second.minArgs ? "+" : "") << " argument(s) for " << name
                       << ", found " << args << "\n";
             ok = false;
+        } else if (it->second.check) {
+            const std::string problem = it->second.check(Args(line.words.begin() + 1, line.words.end()));
+            if (!problem.empty()) {
+                std::cerr << file << ":" << line.number << ": " << name << ": " << problem << "\n";
+                ok = false;
+            }
         }
     }
     return ok;

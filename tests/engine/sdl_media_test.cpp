@@ -1,4 +1,4 @@
-// The window backend's sound and films, run in the real main loop with SDL's offscreen window: a WAV
+// The window backend's sound and films, run in the real main loop with SDL's dummy video driver: a WAV
 // made here on two channels and a stream on a third reach onComplete (with the dummy sound driver and
 // with no sound device at all), a stop reports once, and a film encoded here with FFmpeg shows its
 // picture and ends, while a missing one reports an error.
@@ -11,6 +11,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -107,7 +108,9 @@ bool writeFilm(const fs::path& path, int frames, int y, int u, int v) {
 class SdlMedia : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // The software renderer: no GL driver is loaded (and none leaks into the sanitizer build).
+        setenv("SDL_RENDER_DRIVER", "software", 1);
         dir_ = fs::temp_directory_path() / ("ondrel2-media-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         writeWav(dir_ / "beep.wav", 150);
@@ -184,15 +187,20 @@ TEST_F(SdlMedia, AFilmShowsItsPictureAndEndsAndAMissingOneFails) {
     std::vector<VideoEvent::Phase> clipEvents, missingEvents;
     int missingCode = 0;
     std::optional<sdl::PixelImage> midFilm;
-    double endedAt = 0;
+    double endedAt = 0;  // real ms after play()
+    const auto realMs = [start = std::chrono::steady_clock::now()] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    double playedAt = 0;
     runUntil(
         [&] {
             auto clip = newVideo(nullptr, 320, 200, 200, 150);
             clip->load("clip.avi");
             clip->onVideo([&](const VideoEvent& e) {
                 clipEvents.push_back(e.phase);
-                endedAt = scheduler().now();
+                endedAt = realMs() - playedAt;
             });
+            playedAt = realMs();
             clip->play();
             auto missing = newVideo(nullptr, 100, 100, 50, 50);
             missing->load("missing.mp4");

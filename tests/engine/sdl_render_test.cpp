@@ -32,7 +32,7 @@ const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, 
 class SdlRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         assets_ = fs::temp_directory_path() / ("ondrel2-render-" + std::to_string(::getpid()));
         fs::create_directories(assets_);
@@ -90,6 +90,11 @@ TEST_F(SdlRender, TestSceneShowsPicturesSpritesShapesAndClips) {
     ASSERT_TRUE(half);
     half->x = 100;
     half->y = 100;
+    // Mirrored: the red half is on the right.
+    auto mirrored = newImage(nullptr, "half.png");
+    mirrored->x = 100;
+    mirrored->y = 170;
+    mirrored->xScale = -1;
     // Tint: a white picture filled green.
     auto tinted = newImageRect(nullptr, "white.png", 20, 20);
     tinted->x = 200;
@@ -137,6 +142,8 @@ TEST_F(SdlRender, TestSceneShowsPicturesSpritesShapesAndClips) {
     canvas_->drawStage();
     EXPECT_TRUE(near(at(90, 100), kRed)) << str(at(90, 100));
     EXPECT_TRUE(near(at(112, 100), kBlue)) << str(at(112, 100));
+    EXPECT_TRUE(near(at(110, 170), kRed)) << str(at(110, 170));
+    EXPECT_TRUE(near(at(90, 170), kBlack)) << str(at(90, 170));
     EXPECT_TRUE(near(at(200, 100), kGreen)) << str(at(200, 100));
     EXPECT_TRUE(near(at(300, 115), kGreen)) << str(at(300, 115));
     EXPECT_TRUE(near(at(315, 100), kBlack)) << str(at(315, 100));
@@ -202,6 +209,18 @@ TEST_F(SdlRender, WrappedTextInLatinCyrillicAndCjk) {
         const Size s = sdl::textSize({"你好世界", 0, 0, 0, "", 20, Align::Left});
         EXPECT_NEAR(s.width, 80, 8);
     }
+}
+
+TEST_F(SdlRender, FontsAreFoundByNameInTheAssetFolder) {
+    const fs::path mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+    if (!fs::exists(mono)) GTEST_SKIP() << "DejaVu Sans Mono is not installed";
+    fs::copy_file(mono, assets_ / "Typewriter.ttf");
+    start();
+    auto width = [](const std::string& font) { return sdl::textSize({"iiii", 0, 0, 0, font, 20, Align::Left}).width; };
+    const double fallback = width("");
+    EXPECT_GT(width("Typewriter"), fallback * 1.5);  // a monospaced "i" is as wide as any letter
+    EXPECT_DOUBLE_EQ(width("Typewriter.ttf"), width("Typewriter"));
+    EXPECT_DOUBLE_EQ(width("NoSuchFont"), fallback);
 }
 
 TEST_F(SdlRender, TextIsColouredAndAligned) {

@@ -1,4 +1,4 @@
-// The window backend's input and life cycle in the real main loop (SDL's offscreen window): the mouse
+// The window backend's input and life cycle in the real main loop (SDL's dummy video driver): the mouse
 // and fingers tap the stage, Enter/Escape and clicks answer alerts, focus loss suspends, quitting exits.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -59,7 +59,9 @@ void windowEvent(Uint8 what) {
 }
 
 TEST(SdlWindow, InputAlertsAndLifeCycle) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // The software renderer: no GL driver is loaded (and none leaks into the sanitizer build).
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineConfig config;
     config.assets = std::filesystem::temp_directory_path();

@@ -94,6 +94,12 @@ std::optional<FontFile> assetFont(const std::string& name) {
 
 const FontFile& namedFont(const std::string& name) {
     static std::map<std::string, FontFile> resolved;
+    static std::string resolvedIn;  // the asset folder the names were looked up in
+    const std::string root = engineRunning() ? files().root(Dir::Resources).string() : std::string();
+    if (root != resolvedIn) {
+        resolved.clear();
+        resolvedIn = root;
+    }
     auto it = resolved.find(name);
     if (it != resolved.end()) return it->second;
     auto found = assetFont(name);
@@ -103,13 +109,14 @@ const FontFile& namedFont(const std::string& name) {
 
 TTF_Font* openFont(const FontFile& file, int pixelSize) {
     if (file.path.empty() || !ttfReady()) return nullptr;
-    static std::map<std::string, TTF_Font*> open;
+    // Kept for the whole run (never destroyed: text may still be measured while globals go away).
+    static auto* open = new std::map<std::string, TTF_Font*>();
     const std::string key = file.path + ":" + std::to_string(file.face) + ":" + std::to_string(pixelSize);
-    auto it = open.find(key);
-    if (it != open.end()) return it->second;
+    auto it = open->find(key);
+    if (it != open->end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.face);
     if (!font) print("text: cannot open " + file.path + ": " + TTF_GetError());
-    open.emplace(key, font);
+    open->emplace(key, font);
     return font;
 }
 

@@ -58,6 +58,10 @@ MixerAudio::MixerAudio() {
 
 MixerAudio::~MixerAudio() {
     for (int ch = 1; ch <= Audio::kChannels; ++ch) halt(ch);
+    for (auto& [key, loaded] : loaded_) {
+        if (loaded->chunk) Mix_FreeChunk(loaded->chunk);
+    }
+    loaded_.clear();
     if (!silent_) {
         Mix_ChannelFinished(nullptr);
         current = nullptr;
@@ -120,19 +124,20 @@ bool MixerAudio::load(Sound& sound, const std::string& fullPath) {
         }
         sound.durationMs = chunkLengthMs(loaded->chunk);
     }
-    sound.handle = loaded.release();
+    sound.handle = loaded.get();
+    loaded_.emplace(loaded.get(), std::move(loaded));
     return true;
 }
 
 void MixerAudio::unload(Sound& sound) {
     auto* loaded = static_cast<Loaded*>(sound.handle);
-    if (!loaded) return;
+    sound.handle = nullptr;
+    if (!loaded || !loaded_.count(loaded)) return;
     for (int ch = 1; ch <= Audio::kChannels; ++ch) {
         if (loaded->chunk && channels_[ch].chunk == loaded->chunk) halt(ch);
     }
     if (loaded->chunk) Mix_FreeChunk(loaded->chunk);
-    delete loaded;
-    sound.handle = nullptr;
+    loaded_.erase(loaded);
 }
 
 void MixerAudio::halt(int channel) {
@@ -149,7 +154,7 @@ bool MixerAudio::start(int channel, Sound& sound, int loops, double fadeInMs) {
     if (!valid(channel)) return false;
     halt(channel);
     auto* loaded = static_cast<Loaded*>(sound.handle);
-    if (!loaded) return false;
+    if (!loaded || !loaded_.count(loaded)) return false;
     Channel& c = channels_[channel];
     c.loops = loops;
     if (silent_) {

@@ -3,6 +3,8 @@
 // Without a sound device it runs silent and ends sounds after their length on the real clock.
 #pragma once
 #include <atomic>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -58,6 +60,8 @@ private:
     bool silent_ = true;
     Channel channels_[Audio::kChannels + 1];
     std::atomic<std::uint32_t> playIds_[Audio::kChannels + 1] = {};
+    // Every loaded sound's data, also those whose Sound went away without being disposed of.
+    std::map<const Loaded*, std::unique_ptr<Loaded>> loaded_;
     std::mutex finishedMutex_;
     std::vector<std::pair<int, std::uint32_t>> finished_;  // (channel, play id) from the audio thread
 };

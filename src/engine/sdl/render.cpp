@@ -50,7 +50,8 @@ std::optional<std::int64_t> fileStamp(const std::string& path) {
     if (ec) return std::nullopt;
     const auto bytes = fs::file_size(path, ec);
     if (ec) return std::nullopt;
-    return static_cast<std::int64_t>(time.time_since_epoch().count()) * 31 + static_cast<std::int64_t>(bytes);
+    const auto ticks = static_cast<std::uint64_t>(time.time_since_epoch().count());
+    return static_cast<std::int64_t>(ticks * 31 + static_cast<std::uint64_t>(bytes));
 }
 
 Affine localTransform(const DisplayObject& o) {
@@ -751,6 +752,12 @@ std::optional<Size> pictureSize(const std::string& fullPath) {
 
 Size textSize(const TextOptions& options) {
     static std::map<std::string, Size> cache;
+    static std::string measuredIn;  // fonts are found by name in this asset folder
+    const std::string root = engineRunning() ? files().root(Dir::Resources).string() : std::string();
+    if (root != measuredIn) {
+        cache.clear();
+        measuredIn = root;
+    }
     const int px = std::max(1, static_cast<int>(std::lround(options.fontSize)));
     const int wrap = options.width > 0 ? std::max(1, static_cast<int>(std::lround(options.width))) : 0;
     const std::string key = options.font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) + '\x1f' +

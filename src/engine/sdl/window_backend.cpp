@@ -65,7 +65,7 @@ void WindowBackend::videoStart(Video& video, const std::string& fullPath) {
     f.video = video.weak_from_this();
     f.path = fullPath;
     f.decoder = std::make_unique<VideoDecoder>(fullPath);
-    f.startedAt = nowMs();
+    f.startedAt = -1;  // the clock starts with the first frame that shows it
     // A film that cannot open reports its error on the next frame, not inside the caller's play().
     f.over = f.reportError = f.decoder->failed();
     films_[&video] = std::move(f);
@@ -73,7 +73,9 @@ void WindowBackend::videoStart(Video& video, const std::string& fullPath) {
 
 void WindowBackend::videoPause(Video& video) {
     auto it = films_.find(&video);
-    if (it != films_.end() && it->second.pausedAt < 0) it->second.pausedAt = nowMs() - it->second.startedAt;
+    if (it == films_.end() || it->second.pausedAt >= 0) return;
+    Film& f = it->second;
+    f.pausedAt = f.startedAt < 0 ? 0 : nowMs() - f.startedAt;
 }
 
 void WindowBackend::videoStop(Video& video) {
@@ -95,11 +97,14 @@ void WindowBackend::update() {
         if (f.reportError) {
             f.reportError = false;
             events.push_back({f.video, {VideoEvent::Phase::Error, std::abs(d.errorCode()), d.errorMessage()}});
-        } else if (!f.over && f.pausedAt < 0 && !f.decoder->advanceTo(now - f.startedAt)) {
-            f.over = true;
-            events.push_back({f.video, d.failed() ? VideoEvent{VideoEvent::Phase::Error, std::abs(d.errorCode()),
-                                                               d.errorMessage()}
-                                                  : VideoEvent{VideoEvent::Phase::Ended, 0, {}}});
+        } else if (!f.over && f.pausedAt < 0) {
+            if (f.startedAt < 0) f.startedAt = now;
+            if (!f.decoder->advanceTo(now - f.startedAt)) {
+                f.over = true;
+                events.push_back({f.video, d.failed() ? VideoEvent{VideoEvent::Phase::Error, std::abs(d.errorCode()),
+                                                                   d.errorMessage()}
+                                                      : VideoEvent{VideoEvent::Phase::Ended, 0, {}}});
+            }
         }
         ++it;
     }

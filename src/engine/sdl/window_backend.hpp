@@ -44,7 +44,7 @@ private:
         std::weak_ptr<DisplayObject> video;
         std::string path;
         std::unique_ptr<VideoDecoder> decoder;
-        double startedAt = 0;  // real ms at film time 0
+        double startedAt = -1;  // real ms at film time 0 (-1: not shown yet)
         double pausedAt = -1;  // film ms where it was paused; -1: playing
         bool over = false;     // ended or failed: the last picture stays until the film is stopped
         bool reportError = false;

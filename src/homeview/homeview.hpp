@@ -1,0 +1,32 @@
+// The title screen `homeview` and the state operations it owns: the new game, the first-launch
+// settings, the save repair and the film copies.
+#pragma once
+#include <string>
+
+#include "engine/core.hpp"
+
+namespace homeview {
+
+// Defines the scene "homeview" (a new application run: the page guard starts set).
+void registerScene();
+
+// Writes the new-game table in one save, leaves autosave on and deletes the old photos.
+void resetGame();
+// The settings of the first launch, each saved as it is written.
+void resetData();
+// Gives back the magnet or the crowbar that a saved game lost where it still needs it, then brings
+// "numberOfItems" in line with the inventory list.
+void homeViewAddAttributesIfNeeded();
+
+enum class CopyOutcome { SourceMissing, DestinationKept, IoError, Copied };
+// Copies a file through a temporary name, so a failed copy leaves no partial file behind.
+CopyOutcome copyFile(const std::string& source, engine::Dir sourceDir, const std::string& destination,
+                     engine::Dir destinationDir, bool overwrite);
+
+// The title screen is shown, its pages respond and no start sequence runs (for the play-script runner).
+bool titleScreenIdle();
+
+// An empty scene "screenview" until the in-game screen exists (placeholders.cpp).
+void registerPlaceholderScreen();
+
+}  // namespace homeview

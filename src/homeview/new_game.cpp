@@ -1,0 +1,170 @@
+// The new game, the first-launch settings and the save repair: the writes that keep the data store
+// in a shape every location and puzzle expects.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "engine/log.hpp"
+#include "engine/services.hpp"
+#include "homeview/homeview.hpp"
+#include "homeview/language.hpp"
+#include "homeview/new_game_table.hpp"
+#include "vesk/vesk.hpp"
+
+namespace homeview {
+namespace {
+
+vesk::Data& data() { return vesk::core().data(); }
+
+std::string textOf(const vesk::Value& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_null()) return "nil";
+    return v.dump();
+}
+
+// "photo" files: the camera's screenshots and the scribbled notes, never directories.
+bool isOldPhoto(const std::string& name) {
+    const auto hasAfterStart = [&](std::string_view part) { return name.find(part, 1) != std::string::npos; };
+    const bool screenshot = name.find("screenshot") != std::string::npos && hasAfterStart("jpg");
+    const bool scribbled = name.find("scribbled") != std::string::npos && hasAfterStart("png");
+    return screenshot || scribbled;
+}
+
+void deleteOldPhotos() {
+    auto& files = engine::files();
+    for (const auto& name : files.list(engine::Dir::Documents)) {
+        if (files.kind(engine::Dir::Documents, name) != engine::Files::Kind::File || !isOldPhoto(name))
+            continue;
+        const auto path = files.path(engine::Dir::Documents, name);
+        std::error_code ec;
+        if (path && std::filesystem::remove(*path, ec)) {
+            engine::print(name + " removed");
+        } else {
+            engine::print("Error removing file: " + name + ":" + (ec ? ec.message() : "not removed"));
+        }
+    }
+}
+
+// First-launch settings, in the order they are written.
+struct Setting {
+    const char* key;
+    const char* value;
+};
+const Setting kFirstLaunchSettings[] = {
+    {"soundVolume", "50"}, {"musicVolume", "50"}, {"brightness", "0"},      {"playthroughs", "0"},
+    {"startup", "no"},     {"cb", "off"},         {"hasgivenreview", "no"},
+};
+
+// Inventory repair rules: which items must be in the list, and where in the game they are needed.
+struct LostItemRule {
+    const char* added;                 // the item given back
+    std::vector<std::string> foundAs;  // the item or an item made from it
+    bool (*stillNeeded)();             // state keys that say the item still matters
+    bool (*inPlace)(double scene);     // the locations that need it
+    const char* consoleLine;
+};
+
+bool magnetStillNeeded() { return data().get("season") == "summer" && data().get("magnet") != "combine"; }
+bool magnetPlace(double scene) { return (scene >= 152 && scene <= 166) || scene == 174; }
+bool crowbarStillNeeded() { return data().get("firewood_box") != "open"; }
+bool crowbarPlace(double scene) { return scene >= 128 && scene <= 193; }
+
+const LostItemRule kLostItemRules[] = {
+    {"magnet_item",
+     {"magnet_item", "fishing_rod_string_magnet_item", "string_magnet_item"},
+     magnetStillNeeded,
+     magnetPlace,
+     "ERROR: MAGNET NOT FOUND, ADDING"},
+    {"crowbar_item", {"crowbar_item"}, crowbarStillNeeded, crowbarPlace, "ERROR: ADDING CROWBAR"},
+};
+
+constexpr int kInventorySlots = 25;
+constexpr int kMaxCountedItems = 500;
+
+std::string itemKey(int n) { return "item" + std::to_string(n); }
+
+bool inInventory(const std::vector<std::string>& names) {
+    for (int i = 1; i <= kInventorySlots; ++i) {
+        const auto v = data().get(itemKey(i));
+        if (v.is_string() && std::find(names.begin(), names.end(), v.get<std::string>()) != names.end()) {
+            engine::print("found " + v.get<std::string>() + " in " + itemKey(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Items listed from "item1" up to the first "empty" or unset key.
+int countListedItems() {
+    int n = 0;
+    while (n < kMaxCountedItems) {
+        const auto v = data().get(itemKey(n + 1));
+        if (v.is_null() || v == "empty") break;
+        ++n;
+    }
+    return n;
+}
+
+bool isDreamScene(const vesk::Value& scene) {
+    static const char* const kDreams[] = {"d1", "d2", "d3", "d4"};
+    return scene.is_string() &&
+           std::any_of(std::begin(kDreams), std::end(kDreams), [&](const char* d) { return scene == d; });
+}
+
+void giveBackIfLost(const LostItemRule& rule) {
+    if (inInventory(rule.foundAs)) return;
+    engine::print(std::string(rule.added) + " not in the inventory");
+    if (!rule.stillNeeded()) return;
+    const auto scene = data().get("scene");
+    if (isDreamScene(scene)) return;
+    const double where = data().number("scene", std::nan(""));
+    if (!rule.inPlace(where)) return;
+    engine::print(rule.consoleLine);
+    // Appended after the last listed item, whatever the stored count says, so no item is overwritten
+    // or hidden behind an "empty" slot.
+    const int n = countListedItems();
+    data().set("numberOfItems", std::to_string(n + 1));
+    data().set(itemKey(n + 1), rule.added);
+}
+
+void recountItems() {
+    const int counted = countListedItems();
+    const auto stored = data().get("numberOfItems");
+    if (stored.is_string() && stored.get<std::string>() == std::to_string(counted)) return;
+    engine::print("ERROR: MISMATCH NUMBER OF ITEMS AND CALCULATED ITEMS! " + textOf(stored) + " " +
+                  std::to_string(counted));
+    data().set("numberOfItems", std::to_string(counted));
+}
+
+}  // namespace
+
+void resetGame() {
+    auto& d = data();
+    d.disableAutosave();
+    for (const auto& entry : newGameTable()) {
+        d.set(entry.key, entry.value);
+    }
+    d.save();
+    d.enableAutosave();
+    deleteOldPhotos();
+}
+
+void resetData() {
+    const std::string code = engine::sys().language;
+    engine::print("local language: " + code);
+    data().set("language", langKey(langFromSystemCode(code)));
+    for (const auto& s : kFirstLaunchSettings) {
+        data().set(s.key, s.value);
+    }
+}
+
+void homeViewAddAttributesIfNeeded() {
+    for (const auto& rule : kLostItemRules) {
+        giveBackIfLost(rule);
+    }
+    recountItems();
+}
+
+}  // namespace homeview

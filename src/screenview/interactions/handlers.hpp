@@ -1,0 +1,19 @@
+// The moves and object handlers that location loaders bind to hot spots and drop targets. A hot spot
+// calls them with its tap event; the drop dispatch calls them with nullptr. True uses the tap up.
+#pragma once
+#include "engine/engine.hpp"
+#include "screenview/navigation/moves.hpp"  // the moves `scene<A>to<B>` and the named exits
+
+namespace screenview {
+
+// Object handlers (`scene<N><Object>`), locations 1 to 15.
+bool scene3Window(const engine::TapEvent* e = nullptr);
+bool scene4Pipe(const engine::TapEvent* e = nullptr);
+bool scene9Sign(const engine::TapEvent* e = nullptr);
+bool scene11Maze(const engine::TapEvent* e = nullptr);
+bool scene13Screwdriver(const engine::TapEvent* e = nullptr);
+bool scene13Clutter(const engine::TapEvent* e = nullptr);
+bool scene14Clutter(const engine::TapEvent* e = nullptr);
+bool scene14Stick(const engine::TapEvent* e = nullptr);
+
+}  // namespace screenview

@@ -1,0 +1,62 @@
+// The loader table: every value of "scene" (locations "1".."256", dream scenes "d1".."d4") with its
+// loader. Loaders still to be built are empty entries; asking for one logs it and builds nothing.
+#include <array>
+
+#include "engine/log.hpp"
+#include "screenview/locations/location.hpp"
+
+namespace screenview {
+
+namespace {
+
+constexpr int kDreamSceneCount = 4;
+
+// Built loaders by location number; the rest of the 256 come with their own areas.
+constexpr Loader kBuiltLoaders[] = {
+    nullptr,    loadScene1, loadScene2,  loadScene3,  loadScene4,  loadScene5,  loadScene6,  loadScene7,
+    loadScene8, loadScene9, loadScene10, loadScene11, loadScene12, loadScene13, loadScene14, loadScene15,
+};
+constexpr int kBuiltCount = static_cast<int>(std::size(kBuiltLoaders)) - 1;
+
+std::vector<LoaderEntry> buildTable() {
+    std::vector<LoaderEntry> table;
+    table.reserve(kLocationCount + kDreamSceneCount);
+    for (int n = 1; n <= kLocationCount; ++n) {
+        table.push_back({std::to_string(n), n <= kBuiltCount ? kBuiltLoaders[n] : nullptr});
+    }
+    // `loadsSleepScene1` .. `loadsSleepScene4` belong to the dream sequence.
+    for (int d = 1; d <= kDreamSceneCount; ++d) table.push_back({"d" + std::to_string(d), nullptr});
+    return table;
+}
+
+}  // namespace
+
+const std::vector<LoaderEntry>& loaderTable() {
+    static const auto table = buildTable();
+    return table;
+}
+
+const LoaderEntry* loaderEntry(const std::string& scene) {
+    for (const auto& e : loaderTable()) {
+        if (e.scene == scene) return &e;
+    }
+    return nullptr;
+}
+
+bool loadScene(const std::string& scene) {
+    const LoaderEntry* e = loaderEntry(scene);
+    if (!e) {
+        engine::print("ERROR: \"" + scene + "\" names no location");
+        return false;
+    }
+    if (!e->load) {
+        engine::print("ERROR: the loader of \"" + scene + "\" is missing");
+        return false;
+    }
+    e->load();
+    return true;
+}
+
+bool loadScene(int location) { return loadScene(std::to_string(location)); }
+
+}  // namespace screenview

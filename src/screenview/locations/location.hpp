@@ -1,0 +1,126 @@
+// What every location loader and teardown shares: the loader's standard steps, the start-alpha table,
+// first-visit keys, the act change, puzzle creation, the teardown forms and the loader table.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "puzzles/puzzle.hpp"
+#include "screenview/frame/screenview.hpp"
+
+namespace screenview {
+
+inline constexpr int kLocationCount = 256;
+
+// A play-area box written as its four edges (fractions of the play area), so that boxes read like the
+// picture: left, top, right, bottom.
+constexpr Box areaBox(double left, double top, double right, double bottom) {
+    return Box{left, 1 / right, top, 1 / bottom};
+}
+
+// ---- loader steps ------------------------------------------------------------------------------
+
+struct StartAlpha {
+    double alpha = 0;
+    bool fadesIn = true;  // a linear fade to 1 over the crossfade time starts at once
+};
+StartAlpha startAlphaOf(int location);  // 1..256
+
+// New group in the location's slot, at its start alpha, fade-in started.
+engine::GroupRef beginLocation(int location);
+// Into the location layer, then to its back (below the group being left and below any puzzle view).
+void endLocation(const engine::GroupRef& group);
+// A first-visit key turns from "no" to "yes"; any other value is left alone.
+void markFirstVisit(const std::string& key);
+// The act change of 65, 128, 153 or 194 (nothing elsewhere). Writes nothing on a revisit.
+void applyActChange(int location);
+// Closes the inventory bar when it is shown.
+void putBarAway();
+// `lights_on` of the group (1 when the group is absent or holds none).
+double lightsOnOf(const engine::GroupRef& group);
+
+// ---- puzzles -----------------------------------------------------------------------------------
+
+enum class PuzzleExtras { None, Hud, Phone, WoodBox };
+struct PuzzleModule {
+    int location;
+    const char* field;  // the module's name, also the location group's field holding the instance
+    puzzles::PuzzleRef (*create)();
+    PuzzleExtras extras;
+};
+// The 43 puzzle locations; nullptr elsewhere.
+const PuzzleModule* puzzleModuleOf(int location);
+const std::vector<PuzzleModule>& puzzleModules();
+
+// How location 45's wooden-box puzzle starts: faded in with no darkness from the loader, at once with
+// the location's darkness from the drop handler that places the pieces.
+struct WoodBoxStart {
+    bool showAtOnce = false;
+    double darkness = 0;
+};
+// `new`, `init` with the standard arguments and the location's extras, kept in the group's field.
+puzzles::PuzzleRef createPuzzle(const engine::GroupRef& group, int location, WoodBoxStart woodBox = {});
+puzzles::PuzzleRef puzzleOf(const engine::GroupRef& group, int location);
+
+// ---- teardowns ---------------------------------------------------------------------------------
+
+enum class TeardownForm { Standard, Puzzle, ByWoodPieces };
+// Steps a standard teardown does before its fade.
+enum class TeardownExtra {
+    None,
+    LightToggle,    // 1, 3, 4: cancel `fade_timer`
+    OilSpill,       // 20: cancel the transitions in `timer`, then `timer2`
+    Gate,           // 89: fade `scene89_gate` out over 0.6 crossfade times
+    TrafficLights,  // 99, 100, 106: cancel `timer`
+    Fence,          // 102: fade `scene102_fence` out over 200 ms
+    LitTunnel,      // 118: fade `scene118_on` out over 300 ms
+    Blink,          // 133: cancel `scene133_timer`
+    FallingDoor,    // 140: 200 ms later pause `scene140_door_anim` and forget it
+};
+struct Teardown {
+    TeardownForm form = TeardownForm::Standard;
+    TeardownExtra extra = TeardownExtra::None;
+    double puzzleAlpha = 0;  // puzzle form: the group's alpha at the start
+};
+// The teardown of 1..250; nullptr outside.
+const Teardown* teardownOf(int location);
+
+// `clearScene<N>`: starts taking location N away; one crossfade time later the group is gone, the
+// slot empty and the busy flag clear.
+void clearScene(int location);
+// Location 191's teardown for the gondola crossing: the same, but the busy flag stays set.
+void clearScene191AfterTransition();
+
+// ---- loaders -----------------------------------------------------------------------------------
+
+using Loader = void (*)();
+struct LoaderEntry {
+    std::string scene;  // "1".."256", "d1".."d4"
+    Loader load;        // nullptr while that loader is not built yet
+};
+// All 260 values of "scene", each with its loader.
+const std::vector<LoaderEntry>& loaderTable();
+// The entry for an exact value of "scene", or nullptr when it names no place.
+const LoaderEntry* loaderEntry(const std::string& scene);
+// Calls the loader of that value; false (and a console line) when it names no place or its loader is
+// not built yet.
+bool loadScene(const std::string& scene);
+bool loadScene(int location);
+
+// `loadScene<N>` of the train end and the storage yard.
+void loadScene1();
+void loadScene2();
+void loadScene3();
+void loadScene4();
+void loadScene5();
+void loadScene6();
+void loadScene7();
+void loadScene8();
+void loadScene9();
+void loadScene10();
+void loadScene11();
+void loadScene12();
+void loadScene13();
+void loadScene14();
+void loadScene15();
+
+}  // namespace screenview

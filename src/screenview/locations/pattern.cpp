@@ -1,0 +1,263 @@
+// The loader's standard steps: slot, start alpha and fade-in, insertion; first-visit keys, the act
+// change, puzzle creation and putting the inventory bar away.
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "audio/sound_controller.hpp"
+#include "screenview/locations/location.hpp"
+#include "vesk/vesk.hpp"
+
+namespace screenview {
+
+namespace {
+
+struct Range {
+    int from, to;  // inclusive
+};
+
+struct StartAlphaRow {
+    StartAlpha start;
+    std::vector<Range> locations;
+};
+
+// Every location 1..256 lies in exactly one row.
+const std::vector<StartAlphaRow>& startAlphaRows() {
+    static const std::vector<StartAlphaRow> rows = {
+        {{0, true},
+         {{1, 71},
+          {73, 112},
+          {134, 135},
+          {137, 138},
+          {141, 141},
+          {147, 147},
+          {149, 154},
+          {156, 162},
+          {164, 166},
+          {168, 172},
+          {215, 216},
+          {224, 224}}},
+        {{0, false}, {{72, 72}, {175, 175}}},
+        {{0.1, true}, {{139, 139}}},
+        {{0.2, true}, {{188, 188}}},
+        {{0.2, false}, {{173, 173}}},
+        {{1, true},
+         {{113, 133},
+          {136, 136},
+          {140, 140},
+          {142, 144},
+          {148, 148},
+          {155, 155},
+          {163, 163},
+          {167, 167},
+          {174, 174},
+          {176, 187},
+          {189, 214},
+          {217, 223},
+          {225, 256}}},
+        {{1, false}, {{145, 146}}},
+    };
+    return rows;
+}
+
+// The act changes: the new act and, in order, the state keys set to "removed" with the item each
+// one stands for in the bar.
+struct ActChange {
+    int location;
+    const char* act;
+    std::vector<std::pair<const char*, const char*>> items;
+};
+
+const std::vector<ActChange>& actChanges() {
+    static const std::vector<ActChange> table = {
+        {65,
+         "1_2",
+         {{"stick", "torchlit_item"},
+          {"gasmask", "gasmask_item"},
+          {"woodpadlock", "padlock_item"},
+          {"lever", "ladderlever_item"},
+          {"mazecard", "mazecard_item"},
+          {"oldkey", "oldkey_item"},
+          {"chain", "chain_item"}}},
+        {128,
+         "1_3",
+         {{"blacklightbulb", "lightbulbblack_item"},
+          {"normallightbulb", "lightbulbnormal_item"},
+          {"binos", "binos_item"},
+          {"exckeys", "excavatorkeys_item"}}},
+        {153, "2_1", {}},
+        {194,
+         "2_2",
+         {{"camp_box_knob", "camp_box_knob_item"},
+          {"matches", "matches_item"},
+          {"paper1", "paper1_item"},
+          {"paper2", "paper2_item"},
+          {"paper3", "paper3_item"},
+          {"paper4", "paper4_item"},
+          {"shovel", "shovel_item"}}},
+    };
+    return table;
+}
+
+}  // namespace
+
+// ---- loader steps ------------------------------------------------------------------------------
+
+StartAlpha startAlphaOf(int location) {
+    for (const auto& row : startAlphaRows()) {
+        for (const auto& r : row.locations) {
+            if (location >= r.from && location <= r.to) return row.start;
+        }
+    }
+    assert(false && "every location has a start alpha");
+    return {};
+}
+
+engine::GroupRef beginLocation(int location) {
+    auto& s = screen();
+    auto group = engine::newGroup(s.locationLayer);
+    setLocationGroup(location, group);
+    const StartAlpha start = startAlphaOf(location);
+    group->alpha = start.alpha;
+    if (start.fadesIn) transition(group, tweenTo(s.crossfadeMs, {{engine::Prop::Alpha, 1}}));
+    return group;
+}
+
+void endLocation(const engine::GroupRef& group) {
+    const auto& layer = screen().locationLayer;
+    if (layer) layer->insert(group);
+    group->toBack();
+}
+
+void markFirstVisit(const std::string& key) {
+    if (stateIs(key, "no")) setState(key, "yes");
+}
+
+void applyActChange(int location) {
+    const auto& table = actChanges();
+    const auto row =
+        std::find_if(table.begin(), table.end(), [&](const ActChange& a) { return a.location == location; });
+    if (row == table.end()) return;
+    if (!row->items.empty()) {
+        // One batch: the first entry saves everything with its "act" write.
+        auto& data = vesk::core().data();
+        data.disableAutosave();
+        for (const auto& [key, item] : row->items) {
+            if (stateIs(key, "removed")) continue;
+            setState(key, "removed");
+            inventory().removeItemNamed(item);
+        }
+        data.enableAutosave();
+    }
+    if (!stateIs("act", row->act)) setState("act", row->act);
+}
+
+void putBarAway() {
+    if (inventory().getInventoryHidden()) showHideInventoryStack();
+}
+
+double lightsOnOf(const engine::GroupRef& group) {
+    if (!group || !group->fields.has("lights_on")) return 1;
+    return group->fields.number("lights_on", 1);
+}
+
+// ---- puzzles -----------------------------------------------------------------------------------
+
+const std::vector<PuzzleModule>& puzzleModules() {
+    using namespace puzzles;
+    using E = PuzzleExtras;
+    static const std::vector<PuzzleModule> table = {
+        {2, "scene2Puzzle", newScene2Puzzle, E::Hud},
+        {7, "scene7Puzzle", newScene7Puzzle, E::None},
+        {12, "scene12Puzzle", newScene12Puzzle, E::None},
+        {18, "scene18Puzzle", newScene18Puzzle, E::None},
+        {21, "scene21Puzzle", newScene21Puzzle, E::None},
+        {22, "scene22Puzzle", newScene22Puzzle, E::None},
+        {32, "scene32Puzzle", newScene32Puzzle, E::None},
+        {33, "scene33Puzzle", newScene33Puzzle, E::Phone},
+        {37, "scene37Puzzle", newScene37Puzzle, E::None},
+        {45, "scene45Puzzle", newScene45Puzzle, E::WoodBox},
+        {70, "scene70Puzzle", newScene70Puzzle, E::None},
+        {71, "scene71Puzzle", newScene71Puzzle, E::None},
+        {72, "scene72Puzzle", newScene72Puzzle, E::None},
+        {73, "scene73Puzzle", newScene73Puzzle, E::None},
+        {75, "scene75Puzzle", newScene75Puzzle, E::None},
+        {80, "scene80Puzzle", newScene80Puzzle, E::None},
+        {107, "scene107Puzzle", newScene107Puzzle, E::None},
+        {110, "scene110Puzzle", newScene110Puzzle, E::None},
+        {113, "scene113Puzzle", newScene113Puzzle, E::None},
+        {117, "scene117Puzzle", newScene117Puzzle, E::None},
+        {125, "scene125Puzzle", newScene125Puzzle, E::None},
+        {127, "scene127Puzzle", newScene127Puzzle, E::None},
+        {139, "scene139Puzzle", newScene139Puzzle, E::None},
+        {145, "scene145Puzzle", newScene145Puzzle, E::None},
+        {146, "scene146Puzzle", newScene146Puzzle, E::None},
+        {158, "scene158Puzzle", newScene158Puzzle, E::None},
+        {173, "scene173Puzzle", newScene173Puzzle, E::Hud},
+        {175, "scene175Puzzle", newScene175Puzzle, E::None},
+        {178, "scene178Puzzle", newScene178Puzzle, E::None},
+        {188, "scene188Puzzle", newScene188Puzzle, E::None},
+        {192, "scene192Puzzle", newScene192Puzzle, E::None},
+        {212, "scene212Puzzle", newScene212Puzzle, E::None},
+        {221, "scene221Puzzle", newScene221Puzzle, E::None},
+        {222, "scene222Puzzle", newScene222Puzzle, E::None},
+        {223, "scene223Puzzle", newScene223Puzzle, E::None},
+        {224, "scene224Puzzle", newScene224Puzzle, E::None},
+        {225, "scene225Puzzle", newScene225Puzzle, E::None},
+        {226, "scene226Puzzle", newScene226Puzzle, E::None},
+        {243, "scene243Puzzle", newScene243Puzzle, E::None},
+        {247, "scene247Puzzle", newScene247Puzzle, E::None},
+        {252, "scene252Puzzle", newScene252Puzzle, E::None},
+        {254, "scene254Puzzle", newScene254Puzzle, E::None},
+        {256, "scene256Puzzle", newScene256Puzzle, E::None},
+    };
+    return table;
+}
+
+const PuzzleModule* puzzleModuleOf(int location) {
+    const auto& table = puzzleModules();
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [&](const PuzzleModule& m) { return m.location == location; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+puzzles::PuzzleRef createPuzzle(const engine::GroupRef& group, int location, WoodBoxStart woodBox) {
+    const PuzzleModule* module = puzzleModuleOf(location);
+    assert(module && "only puzzle locations create a puzzle");
+    if (!module) return nullptr;
+    auto& s = screen();
+    puzzles::PuzzleArgs args;
+    args.W = s.layout.W;
+    args.H = s.layout.H;
+    args.sx = s.layout.sx;
+    args.sy = s.layout.sy;
+    args.locationLayer = s.locationLayer;
+    args.sounds = s.sounds.get();
+    switch (module->extras) {
+        case PuzzleExtras::None:
+            break;
+        case PuzzleExtras::Hud:
+            args.hud = s.hud;
+            break;
+        case PuzzleExtras::Phone:
+            args.phone = s.isPhone;
+            break;
+        case PuzzleExtras::WoodBox:
+            args.showAtOnce = woodBox.showAtOnce;
+            args.darkness = woodBox.darkness;
+            break;
+    }
+    puzzles::PuzzleRef puzzle = module->create();
+    puzzle->init(args);
+    group->fields.set(module->field, puzzle);
+    return puzzle;
+}
+
+puzzles::PuzzleRef puzzleOf(const engine::GroupRef& group, int location) {
+    const PuzzleModule* module = puzzleModuleOf(location);
+    if (!group || !module) return nullptr;
+    const auto* p = group->fields.get<puzzles::PuzzleRef>(module->field);
+    return p ? *p : nullptr;
+}
+
+}  // namespace screenview

@@ -1,0 +1,498 @@
+// The camera album inside the in-game screen: taking photos up to the memory limit, a failed capture,
+// browsing, deleting with renumbering of files and views, lost files, restarts, stored views, the
+// desktop turn button and the finger gestures of phones.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/headless/harness.hpp"
+#include "homeview/new_game_table.hpp"
+#include "inventory/camera_screenshot.hpp"
+#include "screenview/frame/screenview.hpp"
+#include "vesk/vesk.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sv = screenview;
+
+fs::path freshDir(const std::string& stem) {
+    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+std::string bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The in-game screen at location 1 with its album, on a small headless frame so captures are quick.
+class CameraAlbumTest : public ::testing::Test {
+protected:
+    fs::path documents = freshDir("cam-docs");
+    fs::path assets = freshDir("cam-assets");
+    engine::EngineConfig config;
+    std::optional<engine::headless::Harness> harness;
+
+    CameraAlbumTest() {
+        for (const char* name : {"vesk.ini", "vesk.cfg"}) {
+            fs::copy_file(fs::path(ONDREL2_SOURCE_DIR) / "resources" / name, assets / name);
+        }
+        fs::create_directories(assets / "sounds");
+        std::ofstream(assets / "sounds" / "camera_shutter.mp3") << "x";
+        config.assets = assets;
+        config.documents = documents;
+        config.placeholderArt = true;
+        config.pixelWidth = 320;
+        config.pixelHeight = 200;
+        start();
+        auto& data = vesk::core().data();
+        data.disableAutosave();
+        for (const auto& e : homeview::newGameTable()) data.contents()[e.key] = e.value;
+        for (auto [k, v] : {std::pair{"starting", "no"},
+                            {"soundVolume", "80"},
+                            {"musicVolume", "50"},
+                            {"language", "english"},
+                            {"playthroughs", "0"}}) {
+            data.contents()[k] = v;
+        }
+        enter();
+    }
+    ~CameraAlbumTest() override {
+        stop();
+        fs::remove_all(documents);
+        fs::remove_all(assets);
+    }
+
+    void start() {
+        harness.emplace(config);
+        engine::preferences().reload();
+        sv::registerScene();
+    }
+    void stop() {
+        engine::scenes().removeScene(sv::kSceneName);
+        vesk::unload();
+        harness.reset();
+    }
+    // Quits and starts the game again on the same documents folder.
+    void restart() {
+        stop();
+        start();
+        enter();
+    }
+    void enter() {
+        engine::scenes().gotoScene(sv::kSceneName);
+        harness->advance(2000);  // the curtain has lifted
+        sv::loadCamera();
+    }
+
+    static camera::CameraScreenshot& album() {
+        auto* a = camera::currentAlbum();
+        if (!a) throw std::runtime_error("no album");
+        return *a;
+    }
+    static std::string key(const std::string& k) { return sv::state(k); }
+    static void set(const std::string& k, const std::string& v) { vesk::core().data().set(k, v); }
+    static std::string mainText() {
+        const auto& bar = sv::screen().mainLabel;
+        return bar.line->text() + "|" + bar.smallLine->text();
+    }
+    // Presses the album button bound to the handler, as a finger would.
+    void press(const std::string& handler) {
+        const auto found = engine::stage().findByHandler(handler);
+        ASSERT_FALSE(found.empty()) << handler;
+        const auto b = found.front()->contentBounds();
+        harness->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    }
+    // A picture of its own for every photo: the location layer is covered in a different colour.
+    void paintLocation(int n) {
+        const auto& s = sv::screen();
+        auto r = engine::newRect(s.locationLayer, 0, 0, s.layout.W, s.layout.H);
+        r->anchorX = r->anchorY = 0;
+        r->fill = {(n * 53 % 256) / 255.0, (n * 97 % 256) / 255.0, (n * 29 % 256) / 255.0, 1};
+    }
+    void takePhotos(int count) {
+        for (int i = 0; i < count; ++i) {
+            paintLocation(std::stoi("0" + key("numberOfImages")) + 1);
+            press("takePicture");
+            harness->advance(800);
+        }
+    }
+    fs::path photo(int n) const { return documents / camera::photoFile(n); }
+    int shutterStarts() const {
+        int n = 0;
+        for (const auto& c : harness->audioCallsOf("start")) n += c.channel == 15;
+        return n;
+    }
+};
+
+TEST_F(CameraAlbumTest, ANewGameShowsTheNoPhotoPictureAndEmptyCounters) {
+    auto& a = album();
+    EXPECT_EQ(a.counterText(), "0 / 0");
+    EXPECT_EQ(a.memoryText(), "Memory Usage: 0%");
+    EXPECT_EQ(a.statusText(), "");
+    const auto img = std::dynamic_pointer_cast<engine::Image>(a.shownPhoto());
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->file, "NoImagesFound.png");
+    EXPECT_EQ(img->dir, engine::Dir::Resources);
+}
+
+TEST_F(CameraAlbumTest, TwentyPhotosFillTheMemoryAndTheTwentyFirstOnlySaysSo) {
+    takePhotos(1);
+    EXPECT_EQ(album().counterText(), "1 / 1");
+    EXPECT_EQ(album().memoryText(), "Memory Usage: 5%");
+    EXPECT_TRUE(fs::exists(photo(1)));
+    takePhotos(19);
+    EXPECT_EQ(album().counterText(), "20 / 20");
+    EXPECT_EQ(album().memoryText(), "Memory Usage: 100%");
+    EXPECT_EQ(shutterStarts(), 20);
+
+    press("takePicture");
+    EXPECT_NE(mainText().find("The camera's memory is full"), std::string::npos) << mainText();
+    EXPECT_FALSE(album().getCameraTransitioning());
+    harness->advance(800);
+    EXPECT_EQ(album().counterText(), "20 / 20");
+    EXPECT_EQ(key("numberOfImages"), "20");
+    EXPECT_FALSE(fs::exists(photo(21)));
+    EXPECT_EQ(shutterStarts(), 20);
+}
+
+TEST_F(CameraAlbumTest, TakingStoresTheShownViewAndShowsTheNewPhotoUnmoved) {
+    takePhotos(3);
+    press("prevPicture");
+    EXPECT_EQ(album().counterText(), "2 / 3");
+    album().shownPhoto()->x = 12.346;
+    album().shownPhoto()->rotation = 180;
+    press("takePicture");
+    EXPECT_TRUE(album().getCameraTransitioning());
+    EXPECT_EQ(album().shownPhoto()->alpha, 0);
+    EXPECT_EQ(key("img2Data"), "12.35_0_1_180");
+    EXPECT_EQ(key("numberOfImages"), "4");
+    EXPECT_EQ(key("imagePosition"), "4");
+    harness->advance(799);
+    EXPECT_TRUE(album().getCameraTransitioning());
+    harness->advance(1);
+    EXPECT_FALSE(album().getCameraTransitioning());
+    EXPECT_EQ(album().counterText(), "4 / 4");
+    const auto img = std::dynamic_pointer_cast<engine::Image>(album().shownPhoto());
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->file, "screenshot4.jpg");
+    EXPECT_EQ(img->x, 0);
+    EXPECT_EQ(img->rotation, 0);
+}
+
+TEST_F(CameraAlbumTest, AFailedCaptureChangesNothingAndSaysSo) {
+    takePhotos(1);
+    album().shownPhoto()->x = 30;
+    const std::string viewBefore = key("img1Data");
+    sv::screen().locationLayer->x = 100000;  // nothing of the location is on screen: the capture fails
+    press("takePicture");
+    EXPECT_NE(mainText().find("could not take the photo"), std::string::npos) << mainText();
+    EXPECT_FALSE(album().getCameraTransitioning());
+    EXPECT_EQ(album().shownPhoto()->alpha, 1);
+    EXPECT_EQ(key("numberOfImages"), "1");
+    EXPECT_EQ(key("imagePosition"), "1");
+    EXPECT_EQ(key("img1Data"), viewBefore);
+    EXPECT_FALSE(fs::exists(photo(2)));
+    EXPECT_EQ(shutterStarts(), 1);
+
+    sv::screen().locationLayer->x = 0;
+    press("takePicture");
+    harness->advance(800);
+    EXPECT_EQ(album().counterText(), "2 / 2");
+    EXPECT_EQ(key("img1Data"), "30_0_1_0");
+}
+
+TEST_F(CameraAlbumTest, BrowsingStepsWithinThePhotosAndKeepsEachView) {
+    press("nextPicture");
+    press("trashPicture");
+    EXPECT_EQ(album().counterText(), "0 / 0");
+    EXPECT_FALSE(album().getCameraTransitioning());
+
+    takePhotos(3);
+    press("nextPicture");  // already on the last
+    EXPECT_EQ(album().counterText(), "3 / 3");
+    album().shownPhoto()->y = -7.5;
+    press("prevPicture");
+    EXPECT_EQ(key("img3Data"), "0_-7.5_1_0");
+    press("prevPicture");
+    press("prevPicture");  // already on the first
+    EXPECT_EQ(album().counterText(), "1 / 3");
+    press("nextPicture");
+    press("nextPicture");
+    EXPECT_EQ(album().shownPhoto()->y, -7.5);
+    EXPECT_FALSE(album().getCameraTransitioning());
+}
+
+TEST_F(CameraAlbumTest, DeletingTheThirdOfFiveRenumbersFilesAndViewsAndSurvivesARestart) {
+    takePhotos(5);
+    for (int i = 0; i < 2; ++i) press("prevPicture");
+    ASSERT_EQ(album().counterText(), "3 / 5");
+    std::vector<std::string> pictures;
+    for (int n = 1; n <= 5; ++n) {
+        pictures.push_back(bytesOf(photo(n)));
+        set(camera::viewKey(n), std::to_string(n) + "_0_1_0");
+    }
+    ASSERT_NE(pictures[2], pictures[3]);
+
+    press("trashPicture");
+    EXPECT_TRUE(album().getCameraTransitioning());
+    EXPECT_FALSE(album().shownPhoto());
+    EXPECT_TRUE(vesk::core().data().isAutosaveEnabled());
+    harness->advance(1000);
+    EXPECT_FALSE(album().getCameraTransitioning());
+
+    const std::vector<int> kept = {1, 2, 4, 5};
+    auto check = [&] {
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(bytesOf(photo(n)), pictures[kept[n - 1] - 1]) << "photo " << n;
+            EXPECT_EQ(key(camera::viewKey(n)), std::to_string(kept[n - 1]) + "_0_1_0") << "photo " << n;
+        }
+        EXPECT_FALSE(fs::exists(photo(5)));
+        EXPECT_EQ(key("img5Data"), "nil");
+        EXPECT_EQ(key("numberOfImages"), "4");
+        EXPECT_EQ(key("imagePosition"), "3");
+        EXPECT_EQ(album().counterText(), "3 / 4");
+        const auto img = std::dynamic_pointer_cast<engine::Image>(album().shownPhoto());
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->file, "screenshot3.jpg");
+        EXPECT_EQ(img->x, 4);  // the former fourth photo, with its own view
+    };
+    check();
+    restart();
+    check();
+}
+
+TEST_F(CameraAlbumTest, DeletingTheLastStepsBackAndTheOnlyOneEmptiesTheAlbum) {
+    takePhotos(2);
+    press("trashPicture");
+    harness->advance(1000);
+    EXPECT_EQ(album().counterText(), "1 / 1");
+    EXPECT_FALSE(fs::exists(photo(2)));
+    press("trashPicture");
+    harness->advance(1000);
+    EXPECT_EQ(album().counterText(), "0 / 0");
+    EXPECT_EQ(key("img1Data"), "nil");
+    EXPECT_FALSE(fs::exists(photo(1)));
+    const auto img = std::dynamic_pointer_cast<engine::Image>(album().shownPhoto());
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->file, "NoImagesFound.png");
+}
+
+TEST_F(CameraAlbumTest, ADeletionThatCannotRemoveTheFileLeavesFilesAndKeysAsTheyWere) {
+    takePhotos(3);
+    press("prevPicture");
+    set("img2Data", "2_0_1_0");
+    set("img3Data", "3_0_1_0");
+    fs::remove(photo(2));
+    fs::create_directories(photo(2) / "stuck");  // a photo name that cannot be removed
+    press("trashPicture");
+    harness->advance(1000);
+    EXPECT_EQ(key("numberOfImages"), "3");
+    EXPECT_EQ(key("imagePosition"), "2");
+    EXPECT_EQ(key("img2Data"), "2_0_1_0");
+    EXPECT_EQ(key("img3Data"), "3_0_1_0");
+    EXPECT_TRUE(fs::exists(photo(3)));
+    EXPECT_EQ(album().counterText(), "2 / 3");
+}
+
+TEST_F(CameraAlbumTest, ALostPhotoFileShowsAnEmptyFrameAndCanStillBeDeleted) {
+    takePhotos(3);
+    const std::string third = bytesOf(photo(3));
+    fs::remove(photo(2));
+    press("prevPicture");
+    EXPECT_EQ(album().counterText(), "2 / 3");
+    ASSERT_TRUE(album().shownPhoto());
+    EXPECT_EQ(album().shownPhoto()->kind(), engine::Kind::Rect);
+    EXPECT_EQ(album().shownPhoto()->width, album().viewport().w);
+
+    press("trashPicture");
+    harness->advance(1000);
+    EXPECT_EQ(key("numberOfImages"), "2");
+    EXPECT_EQ(bytesOf(photo(2)), third);
+    EXPECT_EQ(album().shownPhoto()->kind(), engine::Kind::Image);
+}
+
+TEST_F(CameraAlbumTest, ViewsRoundTripAndBadValuesReadAsTheNeutralView) {
+    const camera::PhotoView v{12.346, -3.004, 2.5, 97.123456};
+    EXPECT_EQ(camera::formatView(v), "12.35_-3_2.5_97.123456");
+    const auto back = camera::parseView(camera::formatView(v));
+    EXPECT_EQ(back.x, 12.35);
+    EXPECT_EQ(back.y, -3);
+    EXPECT_EQ(back.scale, 2.5);
+    EXPECT_EQ(back.rotation, 97.123456);
+    EXPECT_EQ(camera::formatView({}), "0_0_1_0");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(camera::formatView({nan, 1, 1, 0}), "0_0_1_0");
+    EXPECT_EQ(camera::formatView({0, 0, std::numeric_limits<double>::infinity(), 0}), "0_0_1_0");
+    for (const char* bad :
+         {"", "nil", "1_2", "1_2_3", "a_0_1_0", "1_0_nan_0", "1_0_inf_0", "1_0_1_", "1x_0_1_0"}) {
+        const auto p = camera::parseView(bad);
+        EXPECT_TRUE(p.x == 0 && p.y == 0 && p.scale == 1 && p.rotation == 0) << bad;
+    }
+
+    // Through the album: a corrupt stored view shows the photo unmoved; a non-finite one is never stored.
+    takePhotos(2);
+    set("img1Data", "5_x_1_0");
+    press("prevPicture");
+    EXPECT_EQ(album().shownPhoto()->x, 0);
+    EXPECT_EQ(album().shownPhoto()->xScale, 1);
+    album().shownPhoto()->x = nan;
+    sv::exitCamera();
+    EXPECT_EQ(key("img1Data"), "0_0_1_0");
+}
+
+TEST_F(CameraAlbumTest, AClosedAlbumKeepsThePhotoViewAcrossARestart) {
+    takePhotos(1);
+    auto p = album().shownPhoto();
+    p->x = 10.5;
+    p->y = -20.25;
+    p->xScale = p->yScale = 2;
+    p->rotation = 180;
+    sv::exitCamera();
+    EXPECT_EQ(key("img1Data"), "10.5_-20.25_2_180");
+    restart();
+    p = album().shownPhoto();
+    EXPECT_EQ(p->x, 10.5);
+    EXPECT_EQ(p->y, -20.25);
+    EXPECT_EQ(p->xScale, 2);
+    EXPECT_EQ(p->yScale, 2);
+    EXPECT_EQ(p->rotation, 180);
+}
+
+TEST_F(CameraAlbumTest, TheDesktopTurnButtonTurnsTo180AndBackThrough360) {
+    ASSERT_TRUE(engine::stage().findByHandler("cameraImageTouch").empty());  // desktops: no photo touches
+    press("rotatePicture");
+    EXPECT_FALSE(album().getCameraTransitioning());  // no photo: nothing
+    takePhotos(1);
+    press("rotatePicture");
+    EXPECT_TRUE(album().getCameraTransitioning());
+    harness->advance(300);
+    EXPECT_NEAR(album().shownPhoto()->rotation, 90, 1e-6);
+    harness->advance(300);
+    EXPECT_EQ(album().shownPhoto()->rotation, 180);
+    EXPECT_FALSE(album().getCameraTransitioning());
+    press("rotatePicture");
+    harness->advance(300);
+    EXPECT_NEAR(album().shownPhoto()->rotation, 270, 1e-6);
+    harness->advance(300);
+    EXPECT_EQ(album().shownPhoto()->rotation, 0);
+    EXPECT_FALSE(album().getCameraTransitioning());
+}
+
+// A phone's album of its own, above everything, to drive fingers on its photo.
+class PhoneAlbumTest : public CameraAlbumTest {
+protected:
+    camera::CameraScreenshot phone;
+    engine::GroupRef overlay = engine::newGroup();
+    engine::Point centre;
+
+    PhoneAlbumTest() {
+        const auto& L = sv::screen().layout;
+        phone.init(L.W, L.H, L.sx, L.sy, L.aspect, overlay, sv::screen().locationLayer, true);
+        const auto v = phone.viewport();
+        centre = {v.x0 + v.w / 2, v.y0 + v.h / 2};
+    }
+    ~PhoneAlbumTest() override { overlay->removeSelf(); }
+    void finger(int id, engine::Phase phase, double dx, double dy = 0) {
+        harness->touch(id, phase, centre.x + dx, centre.y + dy);
+    }
+};
+
+TEST_F(PhoneAlbumTest, PinchingZoomsBetweenOneAndFour) {
+    EXPECT_EQ(phone.zoomText(), "100%");
+    EXPECT_EQ(phone.angleText(), "0\xCB\x9A");
+    finger(1, engine::Phase::Began, -50);
+    finger(2, engine::Phase::Began, 50);
+    EXPECT_TRUE(phone.touchActive());
+    finger(1, engine::Phase::Moved, -150);  // distances from the centre: 150/50 and 50/50
+    EXPECT_EQ(phone.zoomText(), "200%");
+    EXPECT_DOUBLE_EQ(phone.shownPhoto()->xScale, 2);
+    finger(2, engine::Phase::Moved, 400);  // 100/150 and 450/50: far beyond 4
+    EXPECT_EQ(phone.zoomText(), "400%");
+    EXPECT_EQ(phone.shownPhoto()->xScale, 4);
+    finger(1, engine::Phase::Ended, -150);
+    finger(2, engine::Phase::Ended, 400);
+    EXPECT_FALSE(phone.touchActive());
+    harness->advance(250);
+    EXPECT_FALSE(phone.getCameraTransitioning());
+
+    auto p = phone.shownPhoto();
+    p->x = p->y = 0;
+    p->xScale = p->yScale = 1.2;
+    finger(1, engine::Phase::Began, -100);
+    finger(2, engine::Phase::Began, 100);
+    finger(1, engine::Phase::Moved, 0);  // 0/100 and 100/100: half of 1.2 stops at 1
+    EXPECT_EQ(phone.zoomText(), "100%");
+    EXPECT_EQ(p->xScale, 1);
+    EXPECT_EQ(p->yScale, 1);
+}
+
+TEST_F(PhoneAlbumTest, TwoFingersTurnThePhotoByTheirMeanTurnAndLiftingSnapsIt) {
+    finger(1, engine::Phase::Began, -50);
+    finger(2, engine::Phase::Began, 50);
+    finger(2, engine::Phase::Moved, 0, 50);  // a quarter turn of one finger about the centre: 45 on average
+    EXPECT_NEAR(phone.shownPhoto()->rotation, 45, 1e-9);
+    EXPECT_EQ(phone.angleText(), "45\xCB\x9A");
+    EXPECT_EQ(phone.shownPhoto()->xScale, 1);  // the spread did not change: 50/50 and 50/50
+    finger(1, engine::Phase::Ended, -50);
+    finger(2, engine::Phase::Ended, 0, 50);
+    harness->advance(250);
+    EXPECT_EQ(phone.shownPhoto()->rotation, 0);
+    EXPECT_FALSE(phone.touchActive());
+    EXPECT_TRUE(engine::stage().findByHandler("cameraTrackDot").empty());  // every dot went with its finger
+}
+
+TEST_F(PhoneAlbumTest, ReleasingSnapsTheTurnToAMultipleOf180) {
+    struct Case {
+        double rotation, final;
+    };
+    for (const Case c : {Case{100, 180}, Case{80, 0}, Case{-100, -180}, Case{270, 0}, Case{0, 0}}) {
+        phone.shownPhoto()->rotation = c.rotation;
+        finger(1, engine::Phase::Began, 0);
+        finger(1, engine::Phase::Ended, 0);
+        EXPECT_TRUE(phone.getCameraTransitioning()) << c.rotation;
+        harness->advance(249);
+        EXPECT_TRUE(phone.getCameraTransitioning()) << c.rotation;
+        harness->advance(1);
+        EXPECT_FALSE(phone.getCameraTransitioning()) << c.rotation;
+        EXPECT_EQ(phone.shownPhoto()->rotation, c.final) << c.rotation;
+        EXPECT_EQ(phone.angleText(), camera::formatNumber(c.final) + "\xCB\x9A") << c.rotation;
+    }
+}
+
+TEST_F(PhoneAlbumTest, AZoomedPhotoDraggedRightSlidesBackToTheLeftEdge) {
+    const auto v = phone.viewport();
+    auto p = phone.shownPhoto();
+    p->xScale = p->yScale = 2;
+    phone.updateCircleDims();
+    finger(1, engine::Phase::Began, 0);
+    finger(1, engine::Phase::Moved, v.w / 2 + 60);  // the left edge now lies 60 units inside the viewport
+    EXPECT_NEAR(p->x, v.w / 2 + 60, 1e-9);
+    finger(1, engine::Phase::Ended, v.w / 2 + 60);
+    harness->advance(250);
+    // Back until the left edges meet, up to the tracking point's small offset.
+    const double left = v.x0 + v.w / 2 + p->x - v.w;
+    EXPECT_NEAR(left, v.x0, 2 * v.w / 250);
+    EXPECT_LE(left, v.x0 + 1e-9);
+
+    // A drag that leaves no gap causes no slide.
+    finger(1, engine::Phase::Began, 0);
+    finger(1, engine::Phase::Moved, -10);
+    const double before = p->x;
+    finger(1, engine::Phase::Ended, -10);
+    harness->advance(250);
+    EXPECT_DOUBLE_EQ(p->x, before);
+}
+
+}  // namespace

@@ -1,0 +1,367 @@
+// The title screen's build: the first launch, a finished game, the new game, the save repair, the
+// Android film copies and what the build reads from the store.
+#include <set>
+
+#include "homeview/new_game_table.hpp"
+#include "homeview_fixture.hpp"
+
+namespace homeview::testing {
+namespace {
+
+std::set<std::string> tableKeys() {
+    std::set<std::string> keys;
+    for (const auto& e : newGameTable()) keys.insert(e.key);
+    return keys;
+}
+
+bool holdsWholeTable(const vesk::Value& copy) {
+    if (!copy.is_object()) return false;
+    for (const auto& e : newGameTable()) {
+        if (!copy.contains(e.key)) return false;
+    }
+    return true;
+}
+
+using Build = TitleTest;
+
+TEST_F(Build, FirstLaunchWritesTheSettingsThenTheNewGameTable) {
+    startEngine();
+    engine::sys().language = "de";
+    enterTitle();
+    EXPECT_TRUE(consoleHas("local language: de"));
+    const std::pair<const char*, const char*> settings[] = {
+        {"language", "german"}, {"soundVolume", "50"}, {"musicVolume", "50"}, {"brightness", "0"},
+        {"playthroughs", "0"},  {"startup", "no"},     {"cb", "off"},         {"hasgivenreview", "no"},
+    };
+    for (const auto& [key, value] : settings) {
+        EXPECT_EQ(data().get(key), vesk::Value(value)) << key;  // texts, not numbers
+    }
+    EXPECT_EQ(tableKeys().size(), 583u);
+    EXPECT_TRUE(holdsWholeTable(fileCopy()));
+    EXPECT_TRUE(holdsWholeTable(prefCopy()));
+    EXPECT_EQ(fileCopy()["language"], "german");
+    EXPECT_TRUE(data().isAutosaveEnabled());
+    // The main menu of a new game, in the system's language.
+    EXPECT_TRUE(shows(" Start "));
+    EXPECT_TRUE(shows(" Einstellungen "));
+    EXPECT_FALSE(engine::alerts().isOpen());
+    harness->advance(2000);
+    EXPECT_FALSE(engine::alerts().isOpen());  // no rating prompt on a first launch
+}
+
+TEST_F(Build, SystemLanguageIsMatchedAsAWholeCode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr", "french"},     {"ru", "russian"}, {"zh", "chinese"}, {"ja", "japanese"},   {"es", "spanish"},
+        {"pt", "portuguese"}, {"it", "italian"}, {"nl", "english"}, {"de-AT", "english"}, {"", "english"},
+    };
+    startEngine();
+    for (const auto& [code, language] : cases) {
+        engine::sys().language = code;
+        resetData();
+        EXPECT_EQ(text("language"), language) << code;
+    }
+}
+
+TEST_F(Build, FirstLaunchSettingsAreSavedAsTheyAreWritten) {
+    startEngine();
+    data().enableAutosave();
+    resetData();
+    for (const auto& saved : {fileCopy(), prefCopy()}) {
+        for (const char* key : {"language", "soundVolume", "musicVolume", "brightness", "playthroughs",
+                                "startup", "cb", "hasgivenreview"}) {
+            EXPECT_TRUE(saved.contains(key)) << key;
+        }
+    }
+}
+
+TEST_F(Build, NewGameWritesTheTableSavesAndKeepsTheRest) {
+    startEngine();
+    data().enableAutosave();
+    resetData();
+    data().set("language", "italian");
+    data().set("playthroughs", "3");
+    data().set("vesk-extra", "kept");
+    data().set("scene", "77");
+    data().set("item1", "wrench_item");
+    data().disableAutosave();  // as on the settings page
+    resetGame();
+    EXPECT_TRUE(data().isAutosaveEnabled());
+    EXPECT_EQ(text("scene"), "1");
+    EXPECT_EQ(text("item1"), "empty");
+    EXPECT_EQ(text("portablefencedareaseen"), "no");
+    EXPECT_EQ(text("language"), "italian");
+    EXPECT_EQ(text("playthroughs"), "3");
+    EXPECT_EQ(text("vesk-extra"), "kept");
+    EXPECT_EQ(text("soundVolume"), "50");
+    // Both copies hold the new table at once, as if the game were killed now.
+    for (const auto& copy : {fileCopy(), prefCopy()}) {
+        EXPECT_TRUE(holdsWholeTable(copy));
+        EXPECT_EQ(copy["scene"], "1");
+        EXPECT_EQ(copy["language"], "italian");
+    }
+}
+
+TEST_F(Build, NewGameDeletesPhotosOnly) {
+    startEngine();
+    const char* photos[] = {"screenshot1.jpg", "screenshot20.jpg", "scribbled_note.png", "oldscreenshot.jpg"};
+    const char* others[] = {"notes.txt", "screenshot.png", "scribbled.jpgx", "EndCinematic.mp4",
+                            "jpgscreenshot"};
+    for (const char* f : photos) writeFile(documents / f, "x");
+    for (const char* f : others) writeFile(documents / f, "x");
+    fs::create_directory(documents / "screenshot_album.jpg");
+    resetGame();
+    for (const char* f : photos) {
+        EXPECT_FALSE(fs::exists(documents / f)) << f;
+        EXPECT_TRUE(consoleHas(std::string(f) + " removed")) << f;
+    }
+    for (const char* f : others) EXPECT_TRUE(fs::exists(documents / f)) << f;
+    EXPECT_TRUE(fs::is_directory(documents / "screenshot_album.jpg"));
+    EXPECT_TRUE(fs::exists(documents / vesk::Data::kFile));
+    // A second new game finds nothing more to delete and writes the same store.
+    const auto before = data().contents();
+    console.clear();
+    resetGame();
+    EXPECT_FALSE(consoleHas(" removed"));
+    EXPECT_EQ(data().contents(), before);
+}
+
+TEST_F(Build, FinishedGameCountsThePlaythroughAndStartsANewGame) {
+    startEngine();
+    data().enableAutosave();
+    resetData();
+    resetGame();
+    data().set("shouldreset", "yes");
+    data().set("scene", "250");
+    data().set("starting", "no");
+    writeFile(documents / "screenshot4.jpg", "x");
+    enterTitle();
+    EXPECT_EQ(text("playthroughs"), "1");
+    EXPECT_EQ(text("shouldreset"), "no");
+    EXPECT_EQ(text("scene"), "1");
+    EXPECT_EQ(text("starting"), "yes");
+    EXPECT_EQ(fileCopy()["playthroughs"], "1");
+    EXPECT_FALSE(fs::exists(documents / "screenshot4.jpg"));
+    EXPECT_TRUE(shows(" Start "));
+}
+
+TEST_F(Build, MissingOrOddPlaythroughsCountAsNone) {
+    for (const char* stored : {"", "many"}) {
+        vesk::unload();
+        startEngine();
+        data().enableAutosave();
+        resetData();
+        if (*stored) {
+            data().set("playthroughs", stored);
+        } else {
+            data().remove("playthroughs");
+        }
+        data().set("shouldreset", "yes");
+        enterTitle();
+        EXPECT_EQ(text("playthroughs"), "1") << stored;
+    }
+}
+
+TEST_F(Build, UnknownLanguageNamesTheEnglishTitlePicture) {
+    startEngine();
+    data().enableAutosave();
+    resetData();
+    resetGame();
+    data().set("language", "../../secret");
+    enterTitle();
+    auto root = home()->root;
+    auto title = root->fields.object<engine::Image>("titlescreen");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->file, "title_english.png");
+    EXPECT_TRUE(shows(" Start "));
+}
+
+TEST_F(Build, SettingsTakeEffectAtTheBuild) {
+    startEngine();
+    data().enableAutosave();
+    resetData();
+    resetGame();
+    data().set("musicVolume", 100);
+    data().set("brightness", "100");
+    enterTitle();
+    EXPECT_DOUBLE_EQ(engine::audio().getVolume(kTitleMusicChannel), 0.5);
+    EXPECT_DOUBLE_EQ(engine::audio().getVolume(), 3);  // the master volume as the game asks it
+    EXPECT_NEAR(home()->overlay->alpha, 0.1, 1e-12);
+}
+
+TEST_F(Build, GuardedControlsWaitForTheShowFade) {
+    startEngine();
+    homeview::registerScene();
+    homeview::registerPlaceholderScreen();
+    engine::scenes().gotoScene("homeview");
+    harness->advance(999);
+    ASSERT_TRUE(tap("settingsAction"));
+    harness->advance(700);
+    EXPECT_DOUBLE_EQ(home()->mainPage->alpha, 1);
+    EXPECT_DOUBLE_EQ(home()->settingsPage->alpha, 0);
+    ASSERT_TRUE(tap("settingsAction"));
+    harness->advance(600);
+    EXPECT_DOUBLE_EQ(home()->mainPage->alpha, 0);
+    EXPECT_DOUBLE_EQ(home()->settingsPage->alpha, 1);
+}
+
+// ---- save repair ----
+
+struct RepairCase {
+    const char* name;
+    const char* scene;
+    const char* season;
+    const char* magnet;
+    const char* firewoodBox;
+    std::vector<std::string> items;
+    vesk::Value count;                  // stored "numberOfItems"
+    std::vector<std::string> expected;  // the list afterwards
+};
+
+class Repair : public TitleTest, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(Repair, GivesBackWhatTheGameStillNeeds) {
+    const RepairCase& c = GetParam();
+    startEngine();
+    data().enableAutosave();
+    resetGame();
+    data().set("scene", c.scene);
+    data().set("season", c.season);
+    data().set("magnet", c.magnet);
+    data().set("firewood_box", c.firewoodBox);
+    for (size_t i = 0; i < c.items.size(); ++i) data().set("item" + std::to_string(i + 1), c.items[i]);
+    data().set("numberOfItems", c.count);
+    for (int run = 1; run <= 2; ++run) {  // the second run changes nothing
+        homeViewAddAttributesIfNeeded();
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(text("item" + std::to_string(i + 1)), c.expected[i])
+                << "run " << run << " item" << i + 1;
+        }
+        EXPECT_EQ(text("item" + std::to_string(c.expected.size() + 1)), "empty") << "run " << run;
+        EXPECT_EQ(data().get("numberOfItems"), vesk::Value(std::to_string(c.expected.size())))
+            << "run " << run;
+    }
+}
+
+const std::vector<std::string> kTwo = {"wrench_item", "rag_item"};
+std::vector<std::string> plus(std::vector<std::string> list, std::initializer_list<const char*> more) {
+    for (const char* m : more) list.emplace_back(m);
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Repair,
+    ::testing::Values(
+        RepairCase{"MagnetAt160", "160", "summer", "no", "open", kTwo, "2", plus(kTwo, {"magnet_item"})},
+        RepairCase{"MagnetAt174", "174", "summer", "no", "open", kTwo, "2", plus(kTwo, {"magnet_item"})},
+        RepairCase{"NoMagnetAt167", "167", "summer", "no", "open", kTwo, "2", kTwo},
+        RepairCase{"MagnetInsideTheRod",
+                   "160",
+                   "summer",
+                   "no",
+                   "open",
+                   {"wrench_item", "fishing_rod_string_magnet_item"},
+                   "2",
+                   {"wrench_item", "fishing_rod_string_magnet_item"}},
+        RepairCase{"NoMagnetInWinter", "160", "winter", "no", "open", kTwo, "2", kTwo},
+        RepairCase{"NoMagnetOnceCombined", "160", "summer", "combine", "open", kTwo, "2", kTwo},
+        RepairCase{"CrowbarAt130", "130", "winter", "no", "closed", kTwo, "2", plus(kTwo, {"crowbar_item"})},
+        RepairCase{"NoCrowbarOnceTheBoxIsOpen", "130", "winter", "no", "open", kTwo, "2", kTwo},
+        RepairCase{"NoCrowbarAt194", "194", "winter", "no", "closed", kTwo, "2", kTwo},
+        RepairCase{"BothAt152", "152", "summer", "no", "closed", kTwo, "2",
+                   plus(kTwo, {"magnet_item", "crowbar_item"})},
+        RepairCase{"NothingInADream", "d2", "summer", "no", "closed", kTwo, "2", kTwo},
+        RepairCase{"CountFollowsTheList",
+                   "1",
+                   "summer",
+                   "no",
+                   "closed",
+                   {"a_item", "b_item", "c_item", "d_item"},
+                   "3",
+                   {"a_item", "b_item", "c_item", "d_item"}},
+        RepairCase{"CountStoredAsANumber", "1", "summer", "no", "closed", kTwo, 2, kTwo},
+        // A stale count must neither overwrite the last item nor hide the new one behind an empty slot.
+        RepairCase{"LowCountOverwritesNothing", "160", "summer", "no", "open", kTwo, "1",
+                   plus(kTwo, {"magnet_item"})},
+        RepairCase{"HighCountHidesNothing", "160", "summer", "no", "open", kTwo, "5",
+                   plus(kTwo, {"magnet_item"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Build, RepairReportsAMismatchedCount) {
+    startEngine();
+    resetGame();
+    data().set("item1", "a_item");
+    data().set("numberOfItems", "0");
+    homeViewAddAttributesIfNeeded();
+    EXPECT_TRUE(consoleHas("ERROR: MISMATCH NUMBER OF ITEMS AND CALCULATED ITEMS!"));
+}
+
+// ---- film copies ----
+
+const char* const kFilms[][2] = {
+    {"dream_seq_1.txt", "dream_seq_1.mp4"},
+    {"dream_seq_2.txt", "dream_seq_2.mp4"},
+    {"ondrel2_intro_cin.txt", "ondrel2_intro_cin.mp4"},
+    {"EndCinematic.txt", "EndCinematic.mp4"},
+};
+
+bool anyPartial(const fs::path& dir) {
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().find(".partial") != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(Build, AndroidCopiesTheFilmsWithoutOverwriting) {
+    for (const auto& f : kFilms) writeFile(resources / f[0], std::string("film ") + f[0]);
+    fs::remove(resources / "ondrel2_intro_cin.txt");           // a missing source is skipped
+    writeFile(documents / "dream_seq_2.mp4", "earlier copy");  // an existing copy is kept
+    startEngine();
+    engine::sys().platform = "android";
+    enterTitle();
+    EXPECT_EQ(readFile(documents / "dream_seq_1.mp4"), "film dream_seq_1.txt");
+    EXPECT_EQ(readFile(documents / "dream_seq_2.mp4"), "earlier copy");
+    EXPECT_FALSE(fs::exists(documents / "ondrel2_intro_cin.mp4"));
+    EXPECT_EQ(readFile(documents / "EndCinematic.mp4"), "film EndCinematic.txt");
+    EXPECT_TRUE(consoleHas("ERROR: source file not found"));
+    EXPECT_TRUE(consoleHas("ERROR: file exists in path"));
+    EXPECT_FALSE(anyPartial(documents));
+    EXPECT_TRUE(shows(" Privacy policy "));
+}
+
+TEST_F(Build, DesktopCopiesNothing) {
+    for (const auto& f : kFilms) writeFile(resources / f[0], "film");
+    enterTitle();
+    for (const auto& f : kFilms) EXPECT_FALSE(fs::exists(documents / f[1])) << f[1];
+    EXPECT_FALSE(shows(" Privacy policy "));
+    EXPECT_TRUE(shows(" Now available! "));
+}
+
+TEST_F(Build, CopyFileOutcomes) {
+    startEngine();
+    writeFile(resources / "film.txt", std::string(200000, 'f'));
+    using engine::Dir;
+    EXPECT_EQ(copyFile("absent.txt", Dir::Resources, "a.mp4", Dir::Documents, false),
+              CopyOutcome::SourceMissing);
+    EXPECT_FALSE(fs::exists(documents / "a.mp4"));
+    EXPECT_EQ(copyFile("film.txt", Dir::Resources, "film.mp4", Dir::Documents, false), CopyOutcome::Copied);
+    EXPECT_EQ(fs::file_size(documents / "film.mp4"), 200000u);
+    writeFile(documents / "film.mp4", "changed");
+    EXPECT_EQ(copyFile("film.txt", Dir::Resources, "film.mp4", Dir::Documents, false),
+              CopyOutcome::DestinationKept);
+    EXPECT_EQ(readFile(documents / "film.mp4"), "changed");
+    EXPECT_EQ(copyFile("film.txt", Dir::Resources, "film.mp4", Dir::Documents, true), CopyOutcome::Copied);
+    EXPECT_EQ(fs::file_size(documents / "film.mp4"), 200000u);
+    // A destination that cannot be replaced fails cleanly: no partial file is left beside it.
+    fs::create_directories(documents / "blocked.mp4" / "inside");
+    EXPECT_EQ(copyFile("film.txt", Dir::Resources, "blocked.mp4", Dir::Documents, false),
+              CopyOutcome::IoError);
+    EXPECT_TRUE(fs::is_directory(documents / "blocked.mp4"));
+    EXPECT_FALSE(anyPartial(documents));
+    // Names never leave their folder.
+    EXPECT_EQ(copyFile("film.txt", Dir::Resources, "../escaped.mp4", Dir::Documents, true),
+              CopyOutcome::IoError);
+    EXPECT_FALSE(fs::exists(documents.parent_path() / "escaped.mp4"));
+}
+
+}  // namespace
+}  // namespace homeview::testing

@@ -1,0 +1,188 @@
+// A fixture for the location tests: the headless engine with placeholder art, the new-game state in
+// the data store, the in-game screen entered at a chosen location, and readers of a location group.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/headless/harness.hpp"
+#include "homeview/new_game_table.hpp"
+#include "screenview/frame/screenview.hpp"
+#include "screenview/locations/location.hpp"
+#include "vesk/vesk.hpp"
+
+namespace locations_testing {
+
+namespace fs = std::filesystem;
+
+inline fs::path makeTempDir(const std::string& stem) {
+    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+inline std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+using StateList = std::vector<std::pair<std::string, std::string>>;
+
+// Records what the act change and the loaders ask of the inventory bar.
+class RecordingBar : public screenview::InventoryBar {
+public:
+    bool open = false;
+    std::vector<std::string> removedByName;
+    int toggles = 0;
+
+    void init(double, double, double, audio::SoundController&, const std::string&, bool, double,
+              double) override {}
+    bool getInventoryHidden() const override { return open; }
+    bool showHideInventory() override {
+        open = !open;
+        ++toggles;
+        return true;
+    }
+    bool showCombineStack() override { return true; }
+    void takeItem(const std::string&, const std::string&, const screenview::TextSet&, const std::string&,
+                  screenview::DisplayTime) override {}
+    void takeItemNoLabel(const std::string&, const std::string&, const std::string&) override {}
+    void removeItemNamed(const std::string& item) override { removedByName.push_back(item); }
+    void removeItem() override {}
+    void setSelectedItem(const std::string&) override {}
+    void setSpecialScene(bool, std::function<void(double, double)>) override {}
+    double getY() const override { return 400; }
+    std::optional<std::string> getImageNameForItemImage(const std::string&, bool) const override {
+        return std::nullopt;
+    }
+    engine::Point getLastXY() const override { return {}; }
+    void destroy() override {}
+};
+
+class LocationsTest : public ::testing::Test {
+protected:
+    fs::path documents = makeTempDir("locations-docs");
+    std::optional<engine::headless::Harness> harness;
+    std::vector<std::string> console;
+
+    LocationsTest() {
+        engine::EngineConfig config;
+        config.assets = fs::path(ONDREL2_SOURCE_DIR) / "resources";
+        config.documents = documents;
+        config.placeholderArt = true;
+        harness.emplace(config);
+        engine::preferences().reload();
+        engine::setPrintSink([this](const std::string& line) { console.push_back(line); });
+        writeNewGame();
+    }
+    ~LocationsTest() override {
+        engine::scenes().removeScene(screenview::kSceneName);
+        vesk::unload();
+        harness.reset();
+        engine::setPrintSink(nullptr);
+        fs::remove_all(documents);
+    }
+
+    vesk::Data& data() { return vesk::core().data(); }
+
+    // The state a new game starts from, past its recap, in English.
+    void writeNewGame() {
+        auto& d = data();
+        d.disableAutosave();
+        for (const auto& e : homeview::newGameTable()) d.set(e.key, e.value);
+        d.set("starting", "no");
+        d.set("language", "english");
+        d.enableAutosave();
+        d.save();
+    }
+    void setStates(const StateList& states) {
+        for (const auto& [key, value] : states) data().set(key, value);
+    }
+    std::string state(const std::string& key) { return data().text(key).value_or("<unset>"); }
+
+    // Enters the in-game screen, which builds the location that "scene" names.
+    void enterScreen() {
+        screenview::registerScene();
+        engine::scenes().gotoScene(screenview::kSceneName);
+    }
+    void enterAt(int location, const StateList& states = {}) {
+        setStates(states);
+        data().set("scene", std::to_string(location));
+        enterScreen();
+    }
+    void leaveScreen() { engine::scenes().removeScene(screenview::kSceneName); }
+    // Past the start-up's curtain: the busy flag is clear.
+    void settle() { harness->advance(2100); }
+
+    // What a move does: busy flag, teardown of A, loader of B, then "scene".
+    void move(int from, int to) {
+        screenview::screen().busy = true;
+        screenview::clearScene(from);
+        ASSERT_TRUE(screenview::loadScene(to));
+        data().set("scene", std::to_string(to));
+    }
+
+    RecordingBar& installRecordingBar() {
+        auto bar = std::make_unique<RecordingBar>();
+        auto& ref = *bar;
+        screenview::screen().inventory = std::move(bar);
+        return ref;
+    }
+
+    bool consoleHas(const std::string& part) const {
+        for (const auto& line : console) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+// The group's children in creation order: pictures as "file#field" (or "file" without a field), hot
+// spots as "tap:handler" or "drop:handler" (also in the drop-target table).
+inline std::vector<std::string> describe(const engine::GroupRef& g) {
+    std::vector<std::string> out;
+    if (!g) return out;
+    auto fieldOf = [&](const engine::DisplayObject* o) -> std::string {
+        for (const auto& [name, value] : g->fields.all()) {
+            if (const auto* ref = std::any_cast<engine::ObjectRef>(&value); ref && ref->get() == o)
+                return name;
+        }
+        return {};
+    };
+    for (const auto& child : g->children()) {
+        if (auto img = std::dynamic_pointer_cast<engine::Image>(child)) {
+            const std::string field = fieldOf(img.get());
+            out.push_back(field.empty() ? img->file : img->file + "#" + field);
+        } else if (child->hasTapListener()) {
+            for (const auto& name : child->listenerNames()) {
+                bool drop = false;
+                for (const auto& d : screenview::screen().dragTable) {
+                    drop = drop || (d.handler.name() == name && d.x == child->x && d.y == child->y);
+                }
+                out.push_back((drop ? "drop:" : "tap:") + name);
+            }
+        } else {
+            out.push_back("other");
+        }
+    }
+    return out;
+}
+
+// The hot spots of a group (children with a tap listener), in creation order.
+inline std::vector<engine::ObjectRef> hotSpots(const engine::GroupRef& g) {
+    std::vector<engine::ObjectRef> out;
+    for (const auto& child : g->children()) {
+        if (child->hasTapListener()) out.push_back(child);
+    }
+    return out;
+}
+
+}  // namespace locations_testing
