@@ -33,7 +33,7 @@ inline fs::path makeTempDir(const std::string& stem) {
 }
 
 class NavTest : public ::testing::Test {
-protected:
+public:
     fs::path documents = makeTempDir("nav-docs");
     fs::path assets = makeTempDir("nav-assets");
     std::optional<engine::headless::Harness> harness;
@@ -59,7 +59,7 @@ protected:
         data.disableAutosave();
         for (const auto& e : homeview::newGameTable()) data.contents()[e.key] = e.value;
         for (auto [k, v] : {std::pair{"starting", "no"}, {"soundVolume", "75"}, {"musicVolume", "50"},
-                            {"language", "english"}, {"playthroughs", "1"}}) {
+                            {"language", "english"}, {"playthroughs", "1"}, {"startup", "no"}}) {
             data.contents()[k] = v;
         }
         sv::registerScene();
@@ -96,10 +96,7 @@ protected:
         return bar.line->text() + "|" + bar.smallLine->text();
     }
     static bool says(const sv::Line& line) { return mainText().find(line.text.en) != std::string::npos; }
-    static void quiet() {
-        sv::resetLabel("");
-        sv::resetLabel2("");
-    }
+    static void quiet() { sv::resetLabel(""); }
 
     // Effects started since the record was last cleared, by bank name.
     bool played(const std::string& name) const {

@@ -151,8 +151,12 @@ TEST(ParentMap, HasOneEntryForEveryPlaceButTheFiveWithoutAnArrow) {
     std::set<std::string> places;
     for (const auto& e : nav::parentMap()) {
         EXPECT_TRUE(places.insert(e.place).second) << e.place;
-        if (e.parent) EXPECT_TRUE(sv::loaderEntry(e.parent)) << e.place;
-        if (e.choiceParent) EXPECT_TRUE(sv::loaderEntry(e.choiceParent)) << e.place;
+        if (e.parent) {
+            EXPECT_TRUE(sv::loaderEntry(e.parent)) << e.place;
+        }
+        if (e.choiceParent) {
+            EXPECT_TRUE(sv::loaderEntry(e.choiceParent)) << e.place;
+        }
         // Only the two refusal entries lack a parent.
         EXPECT_EQ(e.parent == nullptr, std::string(e.place) == "65" || std::string(e.place) == "194") << e.place;
     }
