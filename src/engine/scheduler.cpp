@@ -89,22 +89,22 @@ struct Scheduler::Entry {
     int count = 0;
     // Transitions.
     ObjectRef target;
-    Tween spec;
+    Tween params;
     double start = 0;
     std::vector<double> from, to;
 
     void capture() {
         from.clear();
         to.clear();
-        for (auto& [prop, value] : spec.to) {
+        for (auto& [prop, value] : params.to) {
             double v = property(*target, prop);
             from.push_back(v);
-            to.push_back(spec.delta ? v + value : value);
+            to.push_back(params.delta ? v + value : value);
         }
     }
     void apply(double k) {
         for (size_t i = 0; i < from.size(); ++i) {
-            property(*target, spec.to[i].first) = k >= 1 ? to[i] : from[i] + (to[i] - from[i]) * k;
+            property(*target, params.to[i].first) = k >= 1 ? to[i] : from[i] + (to[i] - from[i]) * k;
         }
     }
 };
@@ -128,7 +128,7 @@ void Scheduler::drop(Entry& e) {
     e.dead = true;
     // Release what the callbacks hold now rather than when the queue reaches them.
     auto fn = std::move(e.fn);
-    auto done = std::move(e.spec.onComplete);
+    auto done = std::move(e.params.onComplete);
     auto target = std::move(e.target);
     if (e.tween && target) {
         auto it = tweensOn_.find(target.get());
@@ -157,19 +157,19 @@ TweenId Scheduler::to(const Scope& scope, const ObjectRef& object, Tween tween) 
     e->tween = true;
     e->scope = scope;
     e->target = object;
-    e->spec = std::move(tween);
-    e->spec.time = std::max(0.0, e->spec.time);
-    e->spec.delay = std::max(0.0, e->spec.delay);
+    e->params = std::move(tween);
+    e->params.time = std::max(0.0, e->params.time);
+    e->params.delay = std::max(0.0, e->params.delay);
     live_.emplace(e->id, e);
     ++tweensOn_[object.get()];
-    if (e->spec.delay > 0) {
-        schedule(e, now_ + e->spec.delay);
+    if (e->params.delay > 0) {
+        schedule(e, now_ + e->params.delay);
     } else {
         e->started = true;
         e->start = now_;
         e->capture();
         active_.push_back(e);
-        schedule(e, now_ + e->spec.time);
+        schedule(e, now_ + e->params.time);
     }
     return e->id;
 }
@@ -237,8 +237,8 @@ void Scheduler::stepTweens() {
             continue;
         }
         if (e.paused) continue;
-        const double t = e.spec.time > 0 ? (now_ - e.start) / e.spec.time : 1;
-        e.apply(t >= 1 ? 1 : applyEase(e.spec.ease, t));
+        const double t = e.params.time > 0 ? (now_ - e.start) / e.params.time : 1;
+        e.apply(t >= 1 ? 1 : applyEase(e.params.ease, t));
     }
     if (stale) {
         std::erase_if(active_, [this](const std::shared_ptr<Entry>& e) {
@@ -277,11 +277,11 @@ void Scheduler::fire(const std::shared_ptr<Entry>& e) {
         e->start = now_;
         e->capture();
         active_.push_back(e);
-        schedule(e, now_ + e->spec.time);
+        schedule(e, now_ + e->params.time);
         return;
     }
     e->apply(1);
-    auto done = std::move(e->spec.onComplete);
+    auto done = std::move(e->params.onComplete);
     drop(*e);
     std::erase(active_, e);
     if (done) done();

@@ -21,7 +21,7 @@ void brightnessLive(double value) {
     if (hv().overlay) hv().overlay->alpha = value / 1000;
 }
 
-struct SliderSpec {
+struct SliderRow {
     const char* listener;
     engine::GroupRef HomeState::*page;
     engine::Ref<engine::Slider> HomeState::*slider;
@@ -29,7 +29,7 @@ struct SliderSpec {
     const char* key;
     void (*live)(double);
 };
-const SliderSpec kSliders[] = {
+const SliderRow kSliders[] = {
     {"musicSliderDidChange", &HomeState::audioPage, &HomeState::musicSlider, 0.32, 2.5, "musicVolume",
      musicLive},
     {"soundSliderDidChange", &HomeState::audioPage, &HomeState::soundSlider, 0.49, 1.5, "soundVolume",
@@ -49,14 +49,14 @@ engine::SheetRef sliderSheet() {
                                                          });
 }
 
-void makeSlider(const SliderSpec& spec, const engine::SheetRef& sheet) {
+void makeSlider(const SliderRow& row, const engine::SheetRef& sheet) {
     auto& s = hv();
     const Layout& l = s.layout;
     const double k2 = s.k * s.k;
-    const BoxRect box = l.box(kSliderLeft, kSliderRight, spec.top, spec.bottom);
+    const BoxRect box = l.box(kSliderLeft, kSliderRight, row.top, row.bottom);
     engine::SliderOptions o;
     o.left = box.x;
-    o.top = l.playTop() + spec.top / k2 * l.playHeight();  // only the top edge follows the factor
+    o.top = l.playTop() + row.top / k2 * l.playHeight();  // only the top edge follows the factor
     o.width = box.width;
     o.height = box.height;
     o.sheet = sheet;
@@ -64,13 +64,13 @@ void makeSlider(const SliderSpec& spec, const engine::SheetRef& sheet) {
     o.frameHeight = 0.06 * l.H;
     o.handleWidth = 0.05 * s.U * k2;
     o.handleHeight = 0.95 * o.handleWidth;
-    o.value = data().number(spec.key, 0);
-    o.name = spec.listener;
-    o.listener = [spec](const engine::SliderEvent& e) {
-        spec.live(e.value);
-        if (e.phase == engine::SliderEvent::Phase::Ended) data().set(spec.key, std::lround(e.value));
+    o.value = data().number(row.key, 0);
+    o.name = row.listener;
+    o.listener = [row](const engine::SliderEvent& e) {
+        row.live(e.value);
+        if (e.phase == engine::SliderEvent::Phase::Ended) data().set(row.key, std::lround(e.value));
     };
-    s.*spec.slider = engine::newSlider(s.*spec.page, o);
+    s.*row.slider = engine::newSlider(s.*row.page, o);
 }
 
 void languageWheelOnSelect(int row) {
@@ -92,7 +92,7 @@ void cbInfoButton() {
 
 void loadSliders() {
     const auto sheet = sliderSheet();
-    for (const auto& spec : kSliders) makeSlider(spec, sheet);
+    for (const auto& row : kSliders) makeSlider(row, sheet);
 }
 
 void setBrightnessSlider() {

@@ -127,8 +127,6 @@ const MoveRow* findMove(int from, int to) {
 const std::vector<NamedExit>& namedExits() { return kNamedExits; }
 const std::vector<HandlerChange>& handlerChanges() { return kHandlerChanges; }
 
-namespace {
-
 // The standard move and its variants; the special moves answer from their own tables.
 bool runMove(int from, int to) {
     const MoveRow* row = findMove(from, to);
@@ -140,8 +138,6 @@ bool runMove(int from, int to) {
     changeLocation(place(from), place(to));
     return row->result == MoveResult::UsesTap;
 }
-
-}  // namespace
 
 }  // namespace screenview::nav
 

@@ -58,6 +58,8 @@ struct MoveRow {
 };
 const std::vector<MoveRow>& moveGraph();  // the 246 moves, by A
 const MoveRow* findMove(int from, int to);
+// What `scene<A>to<B>` runs: the standard move or its variant by the graph, else its special move.
+bool runMove(int from, int to);
 
 struct NamedExit {
     const char* name;
