@@ -241,6 +241,7 @@ void newGame(Runner& r, const std::string& difficulty) {
     r.game();
     if (stateText("starting") != "yes")
         throw Failure{"expected a title screen offering Start (\"starting\" yes), found " + stateText("starting")};
+    r.waitUntil([] { return probe::titleScreenIdle(); }, 10000, "the title screen to be idle");
     tapWhenReady(r, "startGameAction");
     r.waitUntil([] { return probe::titleScreenIdle(); }, 10000, "the difficulty page");
     tapWhenReady(r, difficulty == "hard" ? "tapSegment2" : "tapSegment1");
@@ -260,6 +261,7 @@ void continueGame(Runner& r) {
     r.game();
     if (stateText("starting") == "yes")
         throw Failure{"expected a title screen offering Continue, found a new game (\"starting\" yes)"};
+    r.waitUntil([] { return probe::titleScreenIdle(); }, 10000, "the title screen to be idle");
     tapWhenReady(r, "startGameAction");
     r.waitUntil([] { return probe::inGameScreenShown(); }, 10000, "the in-game screen");
     waitForInGameIdle(r);

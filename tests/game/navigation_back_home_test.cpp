@@ -47,7 +47,10 @@ TEST_F(BackTest, StarredEntries) {
         {"32", {{"woodrm_locker", "open"}}, "31", "OpenLockerDoor"},
         {"45", {{"woodenbox", "open"}}, "49", "OpenToolbox"},
         {"65", {}, nullptr, nullptr, &lines::kNotGoingBackIn},
-        {"70", {{"shelfpuzzle1", "yes"}, {"shelfpuzzle2", "yes"}, {"shelfpuzzle3", "yes"}}, "69", "DrawerMetalOpening"},
+        {"70",
+         {{"shelfpuzzle1", "yes"}, {"shelfpuzzle2", "yes"}, {"shelfpuzzle3", "yes"}},
+         "69",
+         "DrawerMetalOpening"},
         {"71", {{"shelfpuzzle3", "no"}}, "69", nullptr},
         {"72", {{"shelfpuzzle3", "yes"}}, "69", "DrawerMetalOpening"},
         {"73", {{"bunkerdoor", "open"}}, "66", "OpenBunkerDoor"},
@@ -81,7 +84,8 @@ TEST_F(BackTest, StarredEntries) {
         {"252", {{"windexbox", "open"}}, "251", "OpenToolbox"},
         {"256", {{"excavatorlid", "open"}}, "255", "OpenSqueaky2"},
     };
-    const std::vector<const char*> allDoorSounds = {"OpenGate", "MetalTackleBox", "OpenSqueaky3", "Metal_Door_Open_4"};
+    const std::vector<const char*> allDoorSounds = {"OpenGate", "MetalTackleBox", "OpenSqueaky3",
+                                                    "Metal_Door_Open_4"};
     enter("9");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place);
@@ -247,11 +251,13 @@ TEST_F(HomeTest, HomeWaitsForTheBusyFlagAndTheHomeAllowedFlag) {
 TEST_F(HomeTest, HomeFadesToBlackAndLeavesForTheTitleScreenWithNothingOfTheScreenLeft) {
     enter("7");  // a puzzle location
     auto& s = sv::screen();
-    const auto puzzle = std::dynamic_pointer_cast<puzzles::StandInPuzzle>(sv::puzzleOf(sv::locationGroup(7), 7));
+    const auto puzzle =
+        std::dynamic_pointer_cast<puzzles::StandInPuzzle>(sv::puzzleOf(sv::locationGroup(7), 7));
     ASSERT_TRUE(puzzle);
-    const std::vector<engine::ObjectRef> layers = {
-        s.hud,     s.locationLayer,    s.mainLabel.group, s.cameraOverlay, s.videoGroup,    s.brightness,
-        s.curtain, s.hintOverlay,      s.itemLabel.group, s.combineLayer,  s.inventoryLayer, sv::locationGroup(7)};
+    const std::vector<engine::ObjectRef> layers = {s.hud,           s.locationLayer,  s.mainLabel.group,
+                                                   s.cameraOverlay, s.videoGroup,     s.brightness,
+                                                   s.curtain,       s.hintOverlay,    s.itemLabel.group,
+                                                   s.combineLayer,  s.inventoryLayer, sv::locationGroup(7)};
     for (const auto& l : layers) ASSERT_TRUE(l);
     const engine::Scope scope = s.scope;
     bool lateCallback = false;
@@ -262,7 +268,7 @@ TEST_F(HomeTest, HomeFadesToBlackAndLeavesForTheTitleScreenWithNothingOfTheScree
     advance(500);
     EXPECT_NEAR(s.curtain->alpha, 0.5, 0.01);
     EXPECT_TRUE(puzzle->view()->isRemoved());  // its own 450 ms fade-out
-    EXPECT_TRUE(sv::gobackButtonClick());  // busy: the press moves nothing
+    EXPECT_TRUE(sv::gobackButtonClick());      // busy: the press moves nothing
     EXPECT_EQ(get("scene"), "7");
     advance(499);
     ASSERT_TRUE(sv::screenExists());

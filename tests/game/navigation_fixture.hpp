@@ -58,8 +58,12 @@ public:
         auto& data = vesk::core().data();
         data.disableAutosave();
         for (const auto& e : homeview::newGameTable()) data.contents()[e.key] = e.value;
-        for (auto [k, v] : {std::pair{"starting", "no"}, {"soundVolume", "75"}, {"musicVolume", "50"},
-                            {"language", "english"}, {"playthroughs", "1"}, {"startup", "no"}}) {
+        for (auto [k, v] : {std::pair{"starting", "no"},
+                            {"soundVolume", "75"},
+                            {"musicVolume", "50"},
+                            {"language", "english"},
+                            {"playthroughs", "1"},
+                            {"startup", "no"}}) {
             data.contents()[k] = v;
         }
         sv::registerScene();
@@ -75,7 +79,9 @@ public:
         fs::remove_all(assets);
     }
 
-    void set(const std::string& key, const std::string& value) { vesk::core().data().contents()[key] = value; }
+    void set(const std::string& key, const std::string& value) {
+        vesk::core().data().contents()[key] = value;
+    }
     static std::string get(const std::string& key) { return sv::state(key); }
     void advance(double ms) { harness->advance(ms); }
 

@@ -91,7 +91,8 @@ TEST(MoveGraph, EverySpecialMoveAndNamedExitHasExactlyOneRow) {
         if (m.kind == sv::MoveKind::Special) expected.insert(m.name);
     }
     for (const auto& e : nav::namedExits()) {
-        if (e.reach != sv::MoveReach::Timer) expected.insert(e.name);  // the crossing's second step is its own
+        if (e.reach != sv::MoveReach::Timer)
+            expected.insert(e.name);  // the crossing's second step is its own
     }
     const auto names = nav::specialMoveNames();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
@@ -105,7 +106,8 @@ TEST(MoveGraph, EverySpecialMoveAndNamedExitHasExactlyOneRow) {
             return;
         }
         bool named = false;
-        for (const auto& e : nav::namedExits()) named = named || (e.name == std::string(name) && e.from == from);
+        for (const auto& e : nav::namedExits())
+            named = named || (e.name == std::string(name) && e.from == from);
         EXPECT_TRUE(named) << name << " " << from << "→" << to;
     };
     for (const auto& g : nav::gates()) sameMove(g.move, g.from, g.to);
@@ -158,7 +160,8 @@ TEST(ParentMap, HasOneEntryForEveryPlaceButTheFiveWithoutAnArrow) {
             EXPECT_TRUE(sv::loaderEntry(e.choiceParent)) << e.place;
         }
         // Only the two refusal entries lack a parent.
-        EXPECT_EQ(e.parent == nullptr, std::string(e.place) == "65" || std::string(e.place) == "194") << e.place;
+        EXPECT_EQ(e.parent == nullptr, std::string(e.place) == "65" || std::string(e.place) == "194")
+            << e.place;
     }
     // The back arrow's rule: shown wherever an entry exists, hidden at the five places without one.
     for (const auto& p : allPlaces()) EXPECT_EQ(nav::backEntryOf(p) == nullptr, without.count(p) == 1) << p;
@@ -168,10 +171,10 @@ TEST(ParentMap, HasOneEntryForEveryPlaceButTheFiveWithoutAnArrow) {
 
 TEST(ParentMap, PlainEntriesLeadToTheirParent) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"2", "1"},     {"3", "1"},     {"16", "15"},   {"17", "15"},   {"36", "16"},   {"51", "19"},
-        {"66", "65"},   {"98", "101"},  {"129", "128"}, {"154", "153"}, {"181", "156"}, {"193", "176"},
-        {"244", "57"},  {"245", "244"}, {"246", "52"},  {"251", "89"},  {"253", "95"},  {"254", "111"},
-        {"255", "123"}, {"d4", "d2"},
+        {"2", "1"},     {"3", "1"},     {"16", "15"},   {"17", "15"},   {"36", "16"},
+        {"51", "19"},   {"66", "65"},   {"98", "101"},  {"129", "128"}, {"154", "153"},
+        {"181", "156"}, {"193", "176"}, {"244", "57"},  {"245", "244"}, {"246", "52"},
+        {"251", "89"},  {"253", "95"},  {"254", "111"}, {"255", "123"}, {"d4", "d2"},
     };
     for (const auto& [place, parent] : cases) {
         const auto* e = nav::backEntryOf(place);
@@ -185,7 +188,8 @@ TEST(ParentMap, PlainEntriesLeadToTheirParent) {
 TEST(ParentMap, StarredEntriesAreThirtySixAndNoOthers) {
     int starred = 0;
     for (const auto& e : nav::parentMap()) {
-        const bool plain = e.parent && !e.sound && e.step == nav::BackStep::None && !e.choiceParent && !e.refusal.line;
+        const bool plain =
+            e.parent && !e.sound && e.step == nav::BackStep::None && !e.choiceParent && !e.refusal.line;
         starred += plain ? 0 : 1;
     }
     EXPECT_EQ(starred, 36);

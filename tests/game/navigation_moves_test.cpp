@@ -4,6 +4,7 @@
 
 #include "navigation_fixture.hpp"
 #include "screenview/interactions/handlers.hpp"
+#include "screenview/locations/location.hpp"
 #include "screenview/navigation/lines.hpp"
 
 namespace navtest {

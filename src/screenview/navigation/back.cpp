@@ -10,7 +10,8 @@ namespace screenview::nav {
 
 namespace {
 
-constexpr When kAllShelfLocksSolved{is("shelfpuzzle1", "yes"), is("shelfpuzzle2", "yes"), is("shelfpuzzle3", "yes")};
+constexpr When kAllShelfLocksSolved{is("shelfpuzzle1", "yes"), is("shelfpuzzle2", "yes"),
+                                    is("shelfpuzzle3", "yes")};
 constexpr int kGearTrainLocation = 110;
 
 // No entry for 1, 97, 128, 153 and d1: the back arrow is hidden there.
@@ -115,14 +116,19 @@ bool puzzleGivesLeave() {
 
 void runOwnStep(const BackEntry& e) {
     switch (e.step) {
-        case BackStep::StopLoop: sounds().cancelLoopSound(); break;
+        case BackStep::StopLoop:
+            sounds().cancelLoopSound();
+            break;
         case BackStep::FadeLoop:
             if (sounds().isLoopPlaying()) sounds().cancelLoopSoundWithFade();
             break;
-        case BackStep::HideArrow: hideBackArrow(); break;
+        case BackStep::HideArrow:
+            hideBackArrow();
+            break;
         case BackStep::None:
         case BackStep::SoundBeforeBusy:
-        case BackStep::AskPuzzle: break;
+        case BackStep::AskPuzzle:
+            break;
     }
 }
 

@@ -81,7 +81,8 @@ bool homeButtonClick(const engine::TapEvent*) {
         return true;
     }
     cancel(s.curtainFadeTween);
-    s.curtainFadeTween = transition(s.curtain, tweenTo(kCurtainFadeMs, {{engine::Prop::Alpha, 1}}, [] { goHome(); }));
+    s.curtainFadeTween =
+        transition(s.curtain, tweenTo(kCurtainFadeMs, {{engine::Prop::Alpha, 1}}, [] { goHome(); }));
     return true;
 }
 

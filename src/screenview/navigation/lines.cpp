@@ -4,6 +4,7 @@
 
 namespace screenview::nav::lines {
 
+// clang-format off
 const Line kPassageTooDark{{"It's far too dark to see anything down that passage.",
                             "Il fait bien trop sombre pour voir quoi que ce soit dans ce passage.",
                             "В этом проходе слишком темно, ничего не видно.",
@@ -300,5 +301,7 @@ const Line kGondolaNotAgain{{"The gondola barely made it across once. It would b
                              "La gondola ha retto a malapena una traversata. Sarebbe folle riprovarci.",
                              "ゴンドラは一度渡るのがやっとだった。もう一度賭けるのは愚かだ。"},
                             3200};
+
+// clang-format on
 
 }  // namespace screenview::nav::lines

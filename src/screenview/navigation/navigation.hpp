@@ -85,14 +85,14 @@ struct Gate {
     const char* move;
     int from, to;
     When opens;
-    const char* sound = nullptr;         // played as the move goes
-    const Line* refusal = nullptr;       // nullptr: a silent gate
-    Cond otherRefusalWhen{};             // when it holds, otherRefusal speaks instead
+    const char* sound = nullptr;    // played as the move goes
+    const Line* refusal = nullptr;  // nullptr: a silent gate
+    Cond otherRefusalWhen{};        // when it holds, otherRefusal speaks instead
     const Line* otherRefusal = nullptr;
     bool refusalUsesTap = false;
-    bool moveUsesTap = true;             // 5→8 and 26→43 never use the tap
-    bool refusesOnlyWhenIdle = false;    // 102→103: while busy nothing at all happens
-    When inertWhen{};                    // set and holding: nothing happens (unset: never)
+    bool moveUsesTap = true;           // 5→8 and 26→43 never use the tap
+    bool refusesOnlyWhenIdle = false;  // 102→103: while busy nothing at all happens
+    When inertWhen{};                  // set and holding: nothing happens (unset: never)
 };
 const std::vector<Gate>& gates();
 
@@ -114,7 +114,7 @@ enum class Reveal { AddBackground, ShowImage };
 struct FirstTapDoor {
     const char* move;
     int from, to;
-    const char* key;          // "closed" opens it, to openValue
+    const char* key;  // "closed" opens it, to openValue
     const char* openValue;
     const char* openSound;
     Reveal reveal;
@@ -137,7 +137,7 @@ struct ItemDoor {
     const char* goSound;
     const char* keyItem;  // the selected item name that unlocks (with ".png")
     const char* unlockSound;
-    const char* key;      // written on unlocking
+    const char* key;  // written on unlocking
     const char* unlockedValue;
     WrongItem wrongItem;
     const Line* lockedLine;
@@ -173,11 +173,11 @@ struct Refusal {
 };
 struct BackEntry {
     const char* place;
-    const char* parent;          // nullptr: the entry never moves
+    const char* parent;           // nullptr: the entry never moves
     const char* sound = nullptr;  // played once the busy test has passed (or before it, SoundBeforeBusy)
     When soundWhen{};             // empty: always
     BackStep step = BackStep::None;
-    Cond choiceWhen{};            // when it holds: choiceParent with choiceSound instead
+    Cond choiceWhen{};  // when it holds: choiceParent with choiceSound instead
     const char* choiceParent = nullptr;
     const char* choiceSound = nullptr;
     Refusal refusal{};

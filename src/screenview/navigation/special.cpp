@@ -21,6 +21,7 @@ constexpr const char* kGondolaAtThisSide = "4";
 
 // ---- the tables --------------------------------------------------------------------------------
 
+// clang-format off
 const std::vector<Gate> kGates = {
     // Gates with a refusal label.
     {.move = "scene5to8", .from = 5, .to = 8, .opens = {is("electricbox", "complete")},
@@ -114,6 +115,8 @@ const std::vector<CrossbowCase> kCrossbowCases = {
     {Need::Always, nullptr, nullptr, Shot::Say, &lines::kHangingBag},
 };
 
+// clang-format on
+
 // ---- the families ------------------------------------------------------------------------------
 
 bool itemInUse(const char* item) { return didItemUse() && screen().selectedItemName == item; }
@@ -177,10 +180,14 @@ bool runItemDoor(const ItemDoor& d) {
 
 bool applies(const CrossbowCase& c) {
     switch (c.need) {
-        case Need::SatchelDown: return !stateIs("satchel", "up");
-        case Need::ItemInUse: return itemInUse(c.item) && (!c.arrows || stateIs("arrows", c.arrows));
-        case Need::AlreadyShot: return stateIs("did_use_crossbow", "yes");
-        case Need::Always: return true;
+        case Need::SatchelDown:
+            return !stateIs("satchel", "up");
+        case Need::ItemInUse:
+            return itemInUse(c.item) && (!c.arrows || stateIs("arrows", c.arrows));
+        case Need::AlreadyShot:
+            return stateIs("did_use_crossbow", "yes");
+        case Need::Always:
+            return true;
     }
     return false;
 }
@@ -196,7 +203,9 @@ bool scene197to212Crossbow() {
     for (const CrossbowCase& c : kCrossbowCases) {
         if (!applies(c)) continue;
         switch (c.action) {
-            case Shot::Say: animateMainLabel(*c.line); break;
+            case Shot::Say:
+                animateMainLabel(*c.line);
+                break;
             case Shot::Shoot:
             case Shot::ShootUsingArrows:
                 // A shot the busy flag holds back is no shot: the crossbow stays unused and in the bar.
@@ -241,9 +250,8 @@ bool scene191OthersideCrossing() {
     cancel(s.curtainFadeTween);
     s.curtain->alpha = 0;
     s.curtain->toFront();
-    s.curtainFadeTween = transition(s.curtain, tweenTo(kCurtainFadeMs, {{engine::Prop::Alpha, 1}}, [] {
-                                        scene191GoTo194();
-                                    }));
+    s.curtainFadeTween =
+        transition(s.curtain, tweenTo(kCurtainFadeMs, {{engine::Prop::Alpha, 1}}, [] { scene191GoTo194(); }));
     return true;
 }
 
@@ -319,9 +327,8 @@ void scene128FadeBlackRectIn() {
         return;
     }
     cancel(s.curtainFadeTween);
-    s.curtainFadeTween = transition(s.curtain, tweenTo(nav::kCurtainFadeMs, {{engine::Prop::Alpha, 0}}, [] {
-                                        screen().busy = false;
-                                    }));
+    s.curtainFadeTween = transition(
+        s.curtain, tweenTo(nav::kCurtainFadeMs, {{engine::Prop::Alpha, 0}}, [] { screen().busy = false; }));
 }
 
 }  // namespace screenview
