@@ -59,6 +59,31 @@ Bounds mapBounds(const Affine& m, const Bounds& box) {
 using internal::Affine;
 
 namespace {
+
+// Calls the tap (or the touch) listeners in order until one takes the event. Listeners may add or
+// remove listeners (or remove the object) while they run: each one is looked up again by id and
+// called through a copy.
+template <class Listeners, class Callback, class Event>
+bool callListeners(Listeners& listeners, const bool& removed, bool taps,
+                   Callback Listeners::value_type::*callback, const Event& e) {
+    std::vector<ListenerId> ids;
+    for (const auto& l : listeners) {
+        if (l.tap == taps) ids.push_back(l.id);
+    }
+    for (ListenerId id : ids) {
+        if (removed) return false;
+        auto it =
+            std::find_if(listeners.begin(), listeners.end(), [id](const auto& l) { return l.id == id; });
+        if (it == listeners.end()) continue;
+        Callback fn = (*it).*callback;
+        if (fn(e)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace {
 ListenerId nextListenerId = 1;
 
 bool placeholderArt() { return engineRunning() && engineConfig().placeholderArt; }
@@ -101,6 +126,17 @@ template <class T>
 Ref<T> adopt(const GroupRef& parent, Ref<T> object) {
     (parent ? parent : stage().root())->insert(object);
     return object;
+}
+
+// A new object of kind T at (x, y) with that size, in parent.
+template <class T>
+Ref<T> newPlaced(const GroupRef& parent, double x, double y, double width, double height) {
+    auto object = std::make_shared<T>();
+    object->x = x;
+    object->y = y;
+    object->width = width;
+    object->height = height;
+    return adopt(parent, object);
 }
 }  // namespace
 
@@ -206,40 +242,14 @@ std::vector<std::string> DisplayObject::listenerNames() const {
     return names;
 }
 
-// Listeners may add or remove listeners (or remove the object) while they run: each one is looked up
-// again by id and called through a copy.
 bool DisplayObject::dispatchTap(const TapEvent& e) {
-    std::vector<ListenerId> ids;
-    for (const Listener& l : listeners_) {
-        if (l.tap) ids.push_back(l.id);
-    }
     auto self = weak_from_this().lock();
-    for (ListenerId id : ids) {
-        if (removed_) return false;
-        auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                               [id](const Listener& l) { return l.id == id; });
-        if (it == listeners_.end()) continue;
-        TapListener fn = it->onTap;
-        if (fn(e)) return true;
-    }
-    return false;
+    return callListeners(listeners_, removed_, true, &Listener::onTap, e);
 }
 
 bool DisplayObject::dispatchTouch(const TouchEvent& e) {
-    std::vector<ListenerId> ids;
-    for (const Listener& l : listeners_) {
-        if (!l.tap) ids.push_back(l.id);
-    }
     auto self = weak_from_this().lock();
-    for (ListenerId id : ids) {
-        if (removed_) return false;
-        auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                               [id](const Listener& l) { return l.id == id; });
-        if (it == listeners_.end()) continue;
-        TouchListener fn = it->onTouch;
-        if (fn(e)) return true;
-    }
-    return false;
+    return callListeners(listeners_, removed_, false, &Listener::onTouch, e);
 }
 
 bool DisplayObject::isShown() const {
@@ -534,8 +544,11 @@ void Video::markRemoved() {
 
 // ---- Image sheets ----------------------------------------------------------------------------------
 
-SheetRef newImageSheet(const std::string& file, double frameWidth, double frameHeight, int count, Dir dir) {
-    auto size = pictureSize(file, dir);
+namespace {
+// A sheet of the picture without frames, or nullptr (reported) when the picture is missing and no
+// placeholder art stands in; `size` is the picture's size, nullopt for a placeholder.
+SheetRef newFramelessSheet(const std::string& file, Dir dir, std::optional<Size>& size) {
+    size = pictureSize(file, dir);
     if (!size && !placeholderArt()) {
         reportMissing(file);
         return nullptr;
@@ -544,6 +557,14 @@ SheetRef newImageSheet(const std::string& file, double frameWidth, double frameH
     sheet->file = file;
     sheet->dir = dir;
     sheet->placeholder = !size;
+    return sheet;
+}
+}  // namespace
+
+SheetRef newImageSheet(const std::string& file, double frameWidth, double frameHeight, int count, Dir dir) {
+    std::optional<Size> size;
+    auto sheet = newFramelessSheet(file, dir, size);
+    if (!sheet) return nullptr;
     if (frameWidth <= 0 || frameHeight <= 0) return sheet;
     // A missing sheet is laid out as one row so that every frame has its box.
     const int cols = size ? std::max(1, static_cast<int>(size->width / frameWidth)) : std::max(1, count);
@@ -557,15 +578,9 @@ SheetRef newImageSheet(const std::string& file, double frameWidth, double frameH
 }
 
 SheetRef newImageSheet(const std::string& file, std::vector<ImageSheet::Frame> frames, Dir dir) {
-    auto size = pictureSize(file, dir);
-    if (!size && !placeholderArt()) {
-        reportMissing(file);
-        return nullptr;
-    }
-    auto sheet = std::make_shared<ImageSheet>();
-    sheet->file = file;
-    sheet->dir = dir;
-    sheet->placeholder = !size;
+    std::optional<Size> size;
+    auto sheet = newFramelessSheet(file, dir, size);
+    if (!sheet) return nullptr;
     sheet->frames = std::move(frames);
     if (size) {
         sheet->sheetSize = *size;
@@ -657,12 +672,7 @@ Ref<Sprite> newSprite(const GroupRef& parent, const SheetRef& sheet, std::vector
 }
 
 Ref<Rect> newRect(const GroupRef& parent, double x, double y, double width, double height) {
-    auto r = std::make_shared<Rect>();
-    r->x = x;
-    r->y = y;
-    r->width = width;
-    r->height = height;
-    return adopt(parent, r);
+    return newPlaced<Rect>(parent, x, y, width, height);
 }
 
 Ref<Circle> newCircle(const GroupRef& parent, double x, double y, double radius) {
@@ -706,12 +716,7 @@ Ref<Text> newText(const GroupRef& parent, const TextOptions& options) {
 }
 
 Ref<Video> newVideo(const GroupRef& parent, double x, double y, double width, double height) {
-    auto v = std::make_shared<Video>();
-    v->x = x;
-    v->y = y;
-    v->width = width;
-    v->height = height;
-    return adopt(parent, v);
+    return newPlaced<Video>(parent, x, y, width, height);
 }
 
 bool captureToFile(const ObjectRef& object, const std::string& file, Dir dir, int quality) {

@@ -125,18 +125,18 @@ engine::Ref<engine::Sprite> attachSpriteFromConstraintsHV(const engine::SheetRef
     return sprite;
 }
 
-engine::Ref<engine::Text> attachTextviewHVLanguage(const LangText& texts, Box box,
+engine::Ref<engine::Text> attachTextviewHVLanguage(const TextSet& texts, Box box,
                                                    const engine::GroupRef& group, double divisor,
                                                    const Handler* h) {
-    auto t = centredText(pick(texts, hv().lang), box, group, textSize(divisor));
+    auto t = centredText(texts.in(hv().lang), box, group, textSize(divisor));
     if (h) attachButtonViewFromConstraintsHV(box, *h, group);
     return t;
 }
 
-engine::Ref<engine::Text> attachTextviewHVLanguageWithID(const LangText& texts, Box box,
+engine::Ref<engine::Text> attachTextviewHVLanguageWithID(const TextSet& texts, Box box,
                                                          const engine::GroupRef& group, double divisor,
                                                          const std::string& id) {
-    auto t = centredText(pick(texts, hv().lang), box, group, textSize(divisor));
+    auto t = centredText(texts.in(hv().lang), box, group, textSize(divisor));
     if (t) keepAs(group, id, t);
     return t;
 }
@@ -144,7 +144,7 @@ engine::Ref<engine::Text> attachTextviewHVLanguageWithID(const LangText& texts, 
 engine::Ref<engine::Text> attachTextviewHVWithID(const std::string& text, Box box,
                                                  const engine::GroupRef& group, double divisor,
                                                  const std::string& id) {
-    const double russian = hv().lang == Lang::Russian ? 1.15 : 1.0;
+    const double russian = hv().lang == Language::Russian ? 1.15 : 1.0;
     auto t = centredText(text, box, group, textSize(russian * divisor));
     if (t) keepAs(group, id, t);
     return t;

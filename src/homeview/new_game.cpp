@@ -154,7 +154,7 @@ void resetGame() {
 void resetData() {
     const std::string code = engine::sys().language;
     engine::print("local language: " + code);
-    data().set("language", langKey(langFromSystemCode(code)));
+    data().set("language", languageKey(langFromSystemCode(code)));
     for (const auto& s : kFirstLaunchSettings) {
         data().set(s.key, s.value);
     }

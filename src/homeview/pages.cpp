@@ -62,7 +62,7 @@ constexpr Box kDifficultyBack = column(0.75, 0.83);
 }  // namespace boxes
 
 struct Font {
-    Lang lang;
+    Language lang;
     const char* font;
     double factor;
 };
@@ -186,8 +186,8 @@ void buildStartEntry() {
 
 void buildPageTexts() {
     auto& s = hv();
-    const auto entry = [](const LangText& t, Box box, const engine::GroupRef& page, double d,
-                          const char* name, void (*action)()) {
+    const auto entry = [](const TextSet& t, Box box, const engine::GroupRef& page, double d, const char* name,
+                          void (*action)()) {
         const Handler h = handler(name, action);
         attachTextviewHVLanguage(t, box, page, d, &h);
     };
@@ -260,12 +260,12 @@ void buildSocialIcons() {
 void chooseTitleFont() {
     auto& s = hv();
     static constexpr Font kFonts[] = {
-        {Lang::Russian, "OldStandard-Regular", 1.15},
-        {Lang::Chinese, "OldStandard-Regular", 1.14},
-        {Lang::Japanese, "OldStandard-Regular", 1.13},
-        {Lang::Spanish, "OldStandard-Regular", 1.22},
+        {Language::Russian, "OldStandard-Regular", 1.15},
+        {Language::Chinese, "OldStandard-Regular", 1.14},
+        {Language::Japanese, "OldStandard-Regular", 1.13},
+        {Language::Spanish, "OldStandard-Regular", 1.22},
     };
-    s.lang = storedLang();
+    s.lang = currentLanguage();
     s.titleFont = "OldStandard-Regular";
     s.langFactor = 1.1;
     for (const auto& f : kFonts) {
@@ -274,15 +274,15 @@ void chooseTitleFont() {
             s.langFactor = f.factor;
         }
     }
-    if (s.lang == Lang::Japanese && s.phone) s.titleFont = "Harenosora";
+    if (s.lang == Language::Japanese && s.phone) s.titleFont = "Harenosora";
 }
 
 void initUI(bool full) {
     auto& s = hv();
     chooseTitleFont();
     if (full) buildBackground();
-    attachImgViewFromConstraintsHVNoListener("title_" + std::string(langKey(s.lang)) + ".png", boxes::kTitle,
-                                             s.root, "titlescreen");
+    attachImgViewFromConstraintsHVNoListener("title_" + std::string(languageKey(s.lang)) + ".png",
+                                             boxes::kTitle, s.root, "titlescreen");
     buildBars();
     buildLinkLine();
     buildStartEntry();

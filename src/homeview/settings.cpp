@@ -75,8 +75,8 @@ void makeSlider(const SliderRow& row, const engine::SheetRef& sheet) {
 
 void languageWheelOnSelect(int row) {
     const int rows = static_cast<int>(std::size(texts::kWheelRows));
-    const Lang chosen = row >= 1 && row <= rows ? texts::kWheelRows[row - 1].lang : Lang::Italian;
-    data().set("language", langKey(chosen));
+    const Language chosen = row >= 1 && row <= rows ? texts::kWheelRows[row - 1].lang : Language::Italian;
+    data().set("language", languageKey(chosen));
     rebuildPages();
 }
 
@@ -170,7 +170,7 @@ void setCBText() {
 
 void attachInfoText() {
     auto& s = hv();
-    auto t = attachMultilineTextviewHV(pick(texts::kColorBlindInfo, s.lang), kInfoTextBox, s.popup,
+    auto t = attachMultilineTextviewHV(texts::kColorBlindInfo.in(s.lang), kInfoTextBox, s.popup,
                                        texts::colorBlindInfoDivisor(s.lang));
     if (t) t->fill = kInfoTextColor;
 }

@@ -81,8 +81,8 @@ void open(const LinkTargets& link) {
     if (address) engine::sys().openURL(address);
 }
 
-std::vector<std::string> buttons(const texts::AlertTexts& a, Lang lang) {
-    return {pick(a.yes, lang), pick(a.no, lang)};
+std::vector<std::string> buttons(const texts::AlertTexts& a, Language lang) {
+    return {a.yes.in(lang), a.no.in(lang)};
 }
 
 void replaceFrame(const char* file) {
@@ -151,7 +151,7 @@ void setSegmentedText() {
         page->fields.erase(id);
     }
     const double d = texts::difficultyLabelDivisor(s.lang);
-    const auto label = [&](const LangText& t) { return std::string(" ") + pick(t, s.lang) + " "; };
+    const auto label = [&](const TextSet& t) { return std::string(" ") + t.in(s.lang) + " "; };
     auto normal = attachTextviewHVWithID(label(texts::kNormal), boxes::kNormalHalf, page, d, "segment1text");
     auto hard = attachTextviewHVWithID(label(texts::kHard), boxes::kHardHalf, page, d, "segment2text");
     const bool normalChosen = data().get("difficulty") == "normal";
@@ -179,7 +179,7 @@ void setNormalHardText() {
     auto& s = hv();
     if (!s.normalHardText || s.normalHardText->isRemoved()) return;
     const bool normal = data().get("difficulty") == "normal";
-    s.normalHardText->setText(pick(normal ? texts::kNormalDescription : texts::kHardDescription, s.lang));
+    s.normalHardText->setText((normal ? texts::kNormalDescription : texts::kHardDescription).in(s.lang));
 }
 
 void startGameDifficultyAction() {
@@ -203,9 +203,9 @@ void startGameDifficultyAction() {
 }
 
 void resetGameAction() {
-    const Lang lang = hv().lang;
+    const Language lang = hv().lang;
     const auto& a = texts::kResetAlert;
-    engine::alerts().show(pick(a.title, lang), pick(a.message, lang), buttons(a, lang),
+    engine::alerts().show(a.title.in(lang), a.message.in(lang), buttons(a, lang),
                           [](const engine::AlertEvent& e) {
                               if (!home() || e.action != engine::AlertEvent::Action::Clicked) return;
                               if (e.index == 1) resetGame();
@@ -227,8 +227,7 @@ void rateAppPrompt() {
     const auto given = data().get("hasgivenreview");
     if (!given.is_null() && given != "no") return;
     const auto& a = texts::kRateAlert;
-    engine::alerts().show(pick(a.title, s.lang), pick(a.message, s.lang), buttons(a, s.lang),
-                          rateAppPromptAsk);
+    engine::alerts().show(a.title.in(s.lang), a.message.in(s.lang), buttons(a, s.lang), rateAppPromptAsk);
 }
 
 void ondrel3Link() {

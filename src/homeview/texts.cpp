@@ -5,11 +5,11 @@
 
 namespace homeview::texts {
 
-double colorBlindInfoDivisor(Lang lang) {
-    static constexpr std::pair<Lang, double> kDivisors[] = {
-        {Lang::English, 36}, {Lang::French, 41},     {Lang::German, 40},
-        {Lang::Russian, 43}, {Lang::Chinese, 30},    {Lang::Japanese, 38},
-        {Lang::Spanish, 36}, {Lang::Portuguese, 40}, {Lang::Italian, 38},
+double colorBlindInfoDivisor(Language lang) {
+    static constexpr std::pair<Language, double> kDivisors[] = {
+        {Language::English, 36}, {Language::French, 41},     {Language::German, 40},
+        {Language::Russian, 43}, {Language::Chinese, 30},    {Language::Japanese, 38},
+        {Language::Spanish, 36}, {Language::Portuguese, 40}, {Language::Italian, 38},
     };
     for (const auto& [l, d] : kDivisors) {
         if (l == lang) return d;
@@ -17,11 +17,11 @@ double colorBlindInfoDivisor(Lang lang) {
     return 36;
 }
 
-double difficultyLabelDivisor(Lang lang) {
+double difficultyLabelDivisor(Language lang) {
     switch (lang) {
-        case Lang::German:
+        case Language::German:
             return 0.9 * 38;
-        case Lang::Italian:
+        case Language::Italian:
             return 0.9 * 36;
         default:
             return 0.9 * 32;

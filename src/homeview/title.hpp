@@ -34,7 +34,7 @@ struct HomeState {
     double k = 1;        // slider factor
     std::string titleFont = "OldStandard-Regular";
     double langFactor = 1.1;
-    Lang lang = Lang::English;
+    Language lang = Language::English;
 
     engine::GroupRef root, mainPage, settingsPage, difficultyPage, displayPage, audioPage, popup;
     engine::Ref<engine::Rect> backdrop, overlay, cover;
@@ -75,10 +75,10 @@ engine::Ref<engine::Sprite> attachSpriteFromConstraintsHV(const engine::SheetRef
                                                           double frameWidth, double frameHeight, Box box,
                                                           const engine::GroupRef& group,
                                                           const std::string& id);
-engine::Ref<engine::Text> attachTextviewHVLanguage(const LangText& texts, Box box,
+engine::Ref<engine::Text> attachTextviewHVLanguage(const TextSet& texts, Box box,
                                                    const engine::GroupRef& group, double divisor,
                                                    const Handler* h = nullptr);
-engine::Ref<engine::Text> attachTextviewHVLanguageWithID(const LangText& texts, Box box,
+engine::Ref<engine::Text> attachTextviewHVLanguageWithID(const TextSet& texts, Box box,
                                                          const engine::GroupRef& group, double divisor,
                                                          const std::string& id);
 engine::Ref<engine::Text> attachTextviewHVWithID(const std::string& text, Box box,

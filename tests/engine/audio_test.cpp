@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/headless/harness.hpp"
+#include "support/files.hpp"
 
 namespace {
 
@@ -47,8 +48,7 @@ protected:
     fs::path assets;
     std::unique_ptr<engine::headless::Harness> h;
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ondrel2-audio-XXXXXX").string();
-        assets = ::mkdtemp(pattern.data());
+        assets = support::makeTempDir("ondrel2-audio");
         for (const char* name : {"click.mp3", "music.mp3", "other.mp3"}) std::ofstream(assets / name) << "data";
         writeWav(assets / "door.wav", 750);
         engine::EngineConfig config;

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "engine/headless/harness.hpp"
+#include "support/files.hpp"
 
 namespace {
 
@@ -22,8 +23,7 @@ using engine::Files;
 struct TempDir {
     fs::path path;
     TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "ondrel2-test-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
+        path = support::makeTempDir("ondrel2-test");
     }
     ~TempDir() {
         std::error_code ec;

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "engine/headless/harness.hpp"
+#include "support/files.hpp"
 
 namespace {
 
@@ -17,8 +18,7 @@ using engine::VideoEvent;
 struct Assets {
     fs::path path;
     Assets() {
-        std::string pattern = (fs::temp_directory_path() / "ondrel2-headless-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
+        path = support::makeTempDir("ondrel2-headless");
         std::ofstream(path / "EndCinematic.mp4") << "film";
         std::ofstream(path / "dream_seq_1.mp4") << "film";
     }

@@ -4,20 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/headless/harness.hpp"
-#include "homeview/new_game_table.hpp"
 #include "inventory/camera_screenshot.hpp"
 #include "screenview/frame/screenview.hpp"
+#include "support/screen_fixture.hpp"
 #include "vesk/vesk.hpp"
 
 namespace {
@@ -25,68 +21,29 @@ namespace {
 namespace fs = std::filesystem;
 namespace sv = screenview;
 
-fs::path freshDir(const std::string& stem) {
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
-std::string bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The in-game screen at location 1 with its album, on a small headless frame so captures are quick.
-class CameraAlbumTest : public ::testing::Test {
+class CameraAlbumTest : public support::ScreenTest {
 protected:
-    fs::path documents = freshDir("cam-docs");
-    fs::path assets = freshDir("cam-assets");
-    engine::EngineConfig config;
-    std::optional<engine::headless::Harness> harness;
-
-    CameraAlbumTest() {
-        for (const char* name : {"vesk.ini", "vesk.cfg"}) {
-            fs::copy_file(fs::path(ONDREL2_SOURCE_DIR) / "resources" / name, assets / name);
-        }
-        fs::create_directories(assets / "sounds");
-        std::ofstream(assets / "sounds" / "camera_shutter.mp3") << "x";
-        config.assets = assets;
-        config.documents = documents;
-        config.placeholderArt = true;
-        config.pixelWidth = 320;
-        config.pixelHeight = 200;
+    CameraAlbumTest() : ScreenTest("cam") {
+        addAsset("sounds/camera_shutter.mp3", "x");
         start();
-        auto& data = vesk::core().data();
-        data.disableAutosave();
-        for (const auto& e : homeview::newGameTable()) data.contents()[e.key] = e.value;
-        for (auto [k, v] : {std::pair{"starting", "no"},
-                            {"soundVolume", "80"},
-                            {"musicVolume", "50"},
-                            {"language", "english"},
-                            {"playthroughs", "0"}}) {
-            data.contents()[k] = v;
-        }
+        auto state = support::kStartedGame;
+        state.emplace_back("soundVolume", "80");
+        writeNewGame(state);
         enter();
-    }
-    ~CameraAlbumTest() override {
-        stop();
-        fs::remove_all(documents);
-        fs::remove_all(assets);
     }
 
     void start() {
-        harness.emplace(config);
-        engine::preferences().reload();
+        auto c = config();
+        c.pixelWidth = 320;
+        c.pixelHeight = 200;
+        startEngine(c);
         sv::registerScene();
-    }
-    void stop() {
-        engine::scenes().removeScene(sv::kSceneName);
-        vesk::unload();
-        harness.reset();
     }
     // Quits and starts the game again on the same documents folder.
     void restart() {
-        stop();
+        leave();
+        stopEngine();
         start();
         enter();
     }
@@ -103,10 +60,6 @@ protected:
     }
     static std::string key(const std::string& k) { return sv::state(k); }
     static void set(const std::string& k, const std::string& v) { vesk::core().data().set(k, v); }
-    static std::string mainText() {
-        const auto& bar = sv::screen().mainLabel;
-        return bar.line->text() + "|" + bar.smallLine->text();
-    }
     // Presses the album button bound to the handler, as a finger would.
     void press(const std::string& handler) {
         const auto found = engine::stage().findByHandler(handler);
@@ -240,7 +193,7 @@ TEST_F(CameraAlbumTest, DeletingTheThirdOfFiveRenumbersFilesAndViewsAndSurvivesA
     ASSERT_EQ(album().counterText(), "3 / 5");
     std::vector<std::string> pictures;
     for (int n = 1; n <= 5; ++n) {
-        pictures.push_back(bytesOf(photo(n)));
+        pictures.push_back(support::readFile(photo(n)).value_or(""));
         set(camera::viewKey(n), std::to_string(n) + "_0_1_0");
     }
     ASSERT_NE(pictures[2], pictures[3]);
@@ -255,7 +208,7 @@ TEST_F(CameraAlbumTest, DeletingTheThirdOfFiveRenumbersFilesAndViewsAndSurvivesA
     const std::vector<int> kept = {1, 2, 4, 5};
     auto check = [&] {
         for (int n = 1; n <= 4; ++n) {
-            EXPECT_EQ(bytesOf(photo(n)), pictures[kept[n - 1] - 1]) << "photo " << n;
+            EXPECT_EQ(support::readFile(photo(n)), pictures[kept[n - 1] - 1]) << "photo " << n;
             EXPECT_EQ(key(camera::viewKey(n)), std::to_string(kept[n - 1]) + "_0_1_0") << "photo " << n;
         }
         EXPECT_FALSE(fs::exists(photo(5)));
@@ -308,7 +261,7 @@ TEST_F(CameraAlbumTest, ADeletionThatCannotRemoveTheFileLeavesFilesAndKeysAsThey
 
 TEST_F(CameraAlbumTest, ALostPhotoFileShowsAnEmptyFrameAndCanStillBeDeleted) {
     takePhotos(3);
-    const std::string third = bytesOf(photo(3));
+    const std::string third = support::readFile(photo(3)).value_or("");
     fs::remove(photo(2));
     press("prevPicture");
     EXPECT_EQ(album().counterText(), "2 / 3");
@@ -319,7 +272,7 @@ TEST_F(CameraAlbumTest, ALostPhotoFileShowsAnEmptyFrameAndCanStillBeDeleted) {
     press("trashPicture");
     harness->advance(1000);
     EXPECT_EQ(key("numberOfImages"), "2");
-    EXPECT_EQ(bytesOf(photo(2)), third);
+    EXPECT_EQ(support::readFile(photo(2)), third);
     EXPECT_EQ(album().shownPhoto()->kind(), engine::Kind::Image);
 }
 

@@ -4,18 +4,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/headless/harness.hpp"
-#include "homeview/new_game_table.hpp"
 #include "screenview/frame/screenview.hpp"
+#include "support/screen_fixture.hpp"
 #include "vesk/vesk.hpp"
 
 namespace extras {
@@ -23,38 +19,10 @@ namespace extras {
 namespace fs = std::filesystem;
 namespace sv = screenview;
 
-inline fs::path makeTempDir(const std::string& stem) {
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
-class ExtrasTest : public ::testing::Test {
+class ExtrasTest : public support::ScreenTest {
 protected:
-    fs::path documents = makeTempDir("extras-docs");
-    fs::path assets = makeTempDir("extras-assets");
-    std::optional<engine::headless::Harness> harness;
-    std::vector<std::string> console;
+    ExtrasTest() : ScreenTest("extras") {}
 
-    ExtrasTest() {
-        for (const char* name : {"vesk.ini", "vesk.cfg"}) {
-            fs::copy_file(fs::path(ONDREL2_SOURCE_DIR) / "resources" / name, assets / name);
-        }
-    }
-    ~ExtrasTest() override {
-        if (harness) leave();
-        vesk::unload();
-        harness.reset();
-        engine::setPrintSink(nullptr);
-        fs::remove_all(documents);
-        fs::remove_all(assets);
-    }
-
-    // An empty file in the asset folder (the headless backend only asks whether it is there).
-    void addAsset(const std::string& name) {
-        fs::create_directories((assets / name).parent_path());
-        std::ofstream(assets / name) << "";
-    }
     void addMusic() {
         for (const char* t :
              {"AtonalAmbience1", "TonalAmbience1", "TonalAmbience2", "TonalAmbience3", "TonalAmbience4"}) {
@@ -64,33 +32,15 @@ protected:
 
     // The engine with a fresh game state in location 1 ("starting" as given).
     void start(const std::string& starting = "no", std::uint64_t seed = 1) {
-        engine::EngineConfig config;
-        config.assets = assets;
-        config.documents = documents;
-        config.placeholderArt = true;
-        config.seed = seed;
-        harness.emplace(config);
-        engine::preferences().reload();
-        engine::setPrintSink([this](const std::string& line) { console.push_back(line); });
-        auto& data = vesk::core().data();
-        data.disableAutosave();
-        for (const auto& e : homeview::newGameTable()) data.contents()[e.key] = e.value;
-        for (auto [k, v] : {std::pair{"soundVolume", "75"},
-                            {"musicVolume", "50"},
-                            {"language", "english"},
-                            {"playthroughs", "0"}}) {
-            data.contents()[k] = v;
-        }
-        data.contents()["starting"] = starting;
+        auto c = config();
+        c.seed = seed;
+        startEngine(c);
+        auto states = support::kStartedGame;
+        states.emplace_back("starting", starting);
+        writeNewGame(states);
         sv::registerScene();
     }
 
-    void set(const std::string& key, const std::string& value) {
-        vesk::core().data().contents()[key] = value;
-    }
-    void enter() { engine::scenes().gotoScene(sv::kSceneName); }
-    void leave() { engine::scenes().removeScene(sv::kSceneName); }
-    void advance(double ms) { harness->advance(ms); }
     void tapCentreOf(const engine::ObjectRef& o) {
         ASSERT_TRUE(o);
         const auto b = o->contentBounds();
@@ -107,17 +57,9 @@ protected:
     }
     // What the documents copy of the saved state holds for a key ("" when absent).
     std::string savedValue(const std::string& key) const {
-        std::ifstream in(documents / vesk::Data::kFile, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const auto table = vesk::Data::decodeSaved(text.str());
+        const auto saved = support::readFile(documents / vesk::Data::kFile).value_or("");
+        const auto table = vesk::Data::decodeSaved(saved);
         return table.contains(key) && table[key].is_string() ? table[key].get<std::string>() : "";
-    }
-    bool consoleHas(const std::string& part) const {
-        for (const auto& l : console) {
-            if (l.find(part) != std::string::npos) return true;
-        }
-        return false;
     }
 };
 

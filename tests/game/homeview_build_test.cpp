@@ -312,8 +312,8 @@ bool anyPartial(const fs::path& dir) {
 }
 
 TEST_F(Build, AndroidCopiesTheFilmsWithoutOverwriting) {
-    for (const auto& f : kFilms) writeFile(resources / f[0], std::string("film ") + f[0]);
-    fs::remove(resources / "ondrel2_intro_cin.txt");           // a missing source is skipped
+    for (const auto& f : kFilms) writeFile(assets / f[0], std::string("film ") + f[0]);
+    fs::remove(assets / "ondrel2_intro_cin.txt");           // a missing source is skipped
     writeFile(documents / "dream_seq_2.mp4", "earlier copy");  // an existing copy is kept
     startEngine();
     engine::sys().platform = "android";
@@ -329,7 +329,7 @@ TEST_F(Build, AndroidCopiesTheFilmsWithoutOverwriting) {
 }
 
 TEST_F(Build, DesktopCopiesNothing) {
-    for (const auto& f : kFilms) writeFile(resources / f[0], "film");
+    for (const auto& f : kFilms) writeFile(assets / f[0], "film");
     enterTitle();
     for (const auto& f : kFilms) EXPECT_FALSE(fs::exists(documents / f[1])) << f[1];
     EXPECT_FALSE(shows(" Privacy policy "));
@@ -338,7 +338,7 @@ TEST_F(Build, DesktopCopiesNothing) {
 
 TEST_F(Build, CopyFileOutcomes) {
     startEngine();
-    writeFile(resources / "film.txt", std::string(200000, 'f'));
+    writeFile(assets / "film.txt", std::string(200000, 'f'));
     using engine::Dir;
     EXPECT_EQ(copyFile("absent.txt", Dir::Resources, "a.mp4", Dir::Documents, false),
               CopyOutcome::SourceMissing);

@@ -1,81 +1,43 @@
 // A fixture for the title screen tests: the headless engine with placeholder art on fresh documents
-// and resources folders, the console captured, and taps on controls found by their handler's name.
+// and asset folders, the console captured, and taps on controls found by their handler's name.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/headless/harness.hpp"
 #include "homeview/homeview.hpp"
 #include "homeview/title.hpp"
+#include "support/headless_fixture.hpp"
 #include "vesk/vesk.hpp"
 
 namespace homeview::testing {
 
 namespace fs = std::filesystem;
+using support::readFile;
+using support::writeFile;
 
-inline fs::path makeTempDir(const std::string& stem) {
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
-inline std::optional<std::string> readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void writeFile(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
-
-class TitleTest : public ::testing::Test {
+class TitleTest : public support::HeadlessTest {
 protected:
-    fs::path documents = makeTempDir("home-docs");
-    fs::path resources = makeTempDir("home-res");
-    std::optional<engine::headless::Harness> harness;
-    std::vector<std::string> console;
-
-    TitleTest() {
-        for (const char* name : {"vesk.ini", "vesk.cfg"}) {
-            fs::copy_file(fs::path(ONDREL2_SOURCE_DIR) / "resources" / name, resources / name);
-        }
-    }
-    ~TitleTest() override {
-        vesk::unload();
-        harness.reset();
-        engine::setPrintSink(nullptr);
-        fs::remove_all(documents);
-        fs::remove_all(resources);
-    }
+    TitleTest() : HeadlessTest("home") {}
 
     // The engine on a screen of the given pixel size; the framework is not loaded yet.
     void startEngine(int pixelWidth = 1280, int pixelHeight = 800) {
-        engine::EngineConfig config;
-        config.assets = resources;
-        config.documents = documents;
+        auto config = folders();
         config.placeholderArt = true;
         config.pixelWidth = pixelWidth;
         config.pixelHeight = pixelHeight;
-        harness.emplace(config);
+        HeadlessTest::startEngine(config);
         auto& sys = engine::sys();  // what earlier tests changed of the device
         sys.platform = "linux";
         sys.manufacturer = "unknown";
         sys.platformVersion.clear();
         sys.language = "en";
         sys.launchUrls = false;
-        engine::preferences().reload();
-        engine::setPrintSink([this](const std::string& line) { console.push_back(line); });
     }
 
     // Goes to the title screen as the splash does and waits for its show fade (the guard clears).
@@ -86,9 +48,6 @@ protected:
         engine::scenes().gotoScene("homeview");
         harness->advance(1000);
     }
-
-    vesk::Data& data() { return vesk::core().data(); }
-    std::string text(const std::string& key) { return data().text(key).value_or("<unset>"); }
 
     // The first control that takes events with the named handler, or nullptr.
     engine::ObjectRef control(const std::string& handler) const {
@@ -112,13 +71,6 @@ protected:
         harness->drag({b.xMin + 1, y}, {b.xMin + b.width() * value / 100, y});
     }
 
-    bool consoleHas(const std::string& part) const {
-        for (const auto& line : console) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
     // Every text shown on the stage now (groups at alpha 0 excluded).
     static void collectTexts(const engine::ObjectRef& o, std::vector<std::string>& out) {
         if (!o->isVisible || o->alpha <= 0) return;
@@ -135,19 +87,6 @@ protected:
     bool shows(const std::string& text) const {
         const auto all = shownTexts();
         return std::find(all.begin(), all.end(), text) != all.end();
-    }
-
-    // The saved copies on disk now, decoded.
-    vesk::Value fileCopy() const {
-        const auto t = readFile(documents / vesk::Data::kFile);
-        return t ? vesk::Data::decodeSaved(*t) : vesk::Value(nullptr);
-    }
-    vesk::Value prefCopy() const {
-        const auto t = readFile(documents / engine::Preferences::kFileName);
-        if (!t) return nullptr;
-        const auto doc = vesk::Value::parse(*t, nullptr, false);
-        if (!doc.is_object() || !doc.contains("app") || !doc["app"].contains("encodedData")) return nullptr;
-        return vesk::Data::decodeSaved(doc["app"]["encodedData"].get<std::string>());
     }
 };
 

@@ -43,8 +43,8 @@ protected:
 };
 
 TEST_F(Pages, NewGameStartsThroughTheDifficultyPage) {
-    fs::create_directories(resources / "music");
-    writeFile(resources / "music" / "HomescreenConcept.mp3", "mp3");
+    fs::create_directories(assets / "music");
+    writeFile(assets / "music" / "HomescreenConcept.mp3", "mp3");
     enterTitle();
     const auto starts = harness->audioCallsOf("start");
     ASSERT_EQ(starts.size(), 1u);  // the title music, once, not looping

@@ -4,32 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/headless/harness.hpp"
-#include "homeview/new_game_table.hpp"
 #include "inventory/inv_class.hpp"
 #include "inventory/inventory.hpp"
 #include "inventory/inventory_query.hpp"
 #include "screenview/frame/screenview.hpp"
+#include "support/screen_fixture.hpp"
 #include "vesk/vesk.hpp"
 
 namespace inventory::testing {
 
 namespace fs = std::filesystem;
 namespace sv = screenview;
-
-inline fs::path makeTempDir(const std::string& stem) {
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 // Test items "thing1_item", "thing2_item", ...
 inline std::string name(int i) { return "thing" + std::to_string(i) + "_item"; }
@@ -39,43 +29,15 @@ inline std::vector<std::string> names(int first, int last) {
     return out;
 }
 
-class InventoryTest : public ::testing::Test {
+class InventoryTest : public support::ScreenTest {
 protected:
-    fs::path documents = makeTempDir("inv-docs");
-    fs::path assets = makeTempDir("inv-assets");
-    std::optional<engine::headless::Harness> harness;
-
-    InventoryTest() {
-        for (const char* name : {"vesk.ini", "vesk.cfg"}) {
-            fs::copy_file(fs::path(ONDREL2_SOURCE_DIR) / "resources" / name, assets / name);
-        }
-        engine::EngineConfig config;
-        config.assets = assets;
-        config.documents = documents;
-        config.placeholderArt = true;
-        harness.emplace(config);
-        engine::preferences().reload();
-        engine::setPrintSink([](const std::string&) {});
-        auto& d = vesk::core().data();
-        d.disableAutosave();
-        for (const auto& e : homeview::newGameTable()) d.contents()[e.key] = e.value;
+    InventoryTest() : ScreenTest("inv") {
+        startEngine(config());
         // A later playthrough: no first-time combine tooltip locks the inventory button.
-        for (auto [k, v] : {std::pair{"starting", "no"},
-                            {"language", "english"},
-                            {"playthroughs", "1"},
-                            {"hasseencombine", "yes"}}) {
-            d.contents()[k] = v;
-        }
-        d.enableAutosave();
+        writeNewGame(
+            {{"starting", "no"}, {"language", "english"}, {"playthroughs", "1"}, {"hasseencombine", "yes"}});
+        data().enableAutosave();
         sv::registerScene();
-    }
-    ~InventoryTest() override {
-        engine::scenes().removeScene(sv::kSceneName);
-        vesk::unload();
-        harness.reset();
-        engine::setPrintSink(nullptr);
-        fs::remove_all(documents);
-        fs::remove_all(assets);
     }
 
     // Enters the screen and waits until the curtain is gone and the bar has slid shut.
@@ -91,8 +53,6 @@ protected:
         d.set("itemPosition", std::to_string(page));
     }
 
-    vesk::Data& data() { return vesk::core().data(); }
-    std::string text(const std::string& key) { return data().text(key).value_or("<unset>"); }
     InvClass& bar() { return *inventory::bar(); }
 
     static engine::Point centre(const engine::ObjectRef& o) {

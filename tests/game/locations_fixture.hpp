@@ -4,37 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "engine/headless/harness.hpp"
-#include "homeview/new_game_table.hpp"
 #include "screenview/frame/screenview.hpp"
 #include "screenview/locations/location.hpp"
+#include "support/screen_fixture.hpp"
 #include "vesk/vesk.hpp"
 
 namespace locations_testing {
 
 namespace fs = std::filesystem;
 
-inline fs::path makeTempDir(const std::string& stem) {
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
+// The bytes of a file, "" when it cannot be read.
+inline std::string readFile(const fs::path& p) { return support::readFile(p).value_or(""); }
 
-inline std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-using StateList = std::vector<std::pair<std::string, std::string>>;
+using support::StateList;
 
 // Records what the act change and the loaders ask of the inventory bar.
 class RecordingBar : public screenview::InventoryBar {
@@ -67,46 +54,25 @@ public:
     void destroy() override {}
 };
 
-class LocationsTest : public ::testing::Test {
+class LocationsTest : public support::ScreenTest {
 protected:
-    fs::path documents = makeTempDir("locations-docs");
-    std::optional<engine::headless::Harness> harness;
-    std::vector<std::string> console;
-
-    LocationsTest() {
-        engine::EngineConfig config;
-        config.assets = fs::path(ONDREL2_SOURCE_DIR) / "resources";
-        config.documents = documents;
-        config.placeholderArt = true;
-        harness.emplace(config);
-        engine::preferences().reload();
-        engine::setPrintSink([this](const std::string& line) { console.push_back(line); });
+    LocationsTest() : ScreenTest("locations") {
+        auto c = config();
+        c.assets = fs::path(ONDREL2_SOURCE_DIR) / "resources";
+        startEngine(c);
         writeNewGame();
     }
-    ~LocationsTest() override {
-        engine::scenes().removeScene(screenview::kSceneName);
-        vesk::unload();
-        harness.reset();
-        engine::setPrintSink(nullptr);
-        fs::remove_all(documents);
-    }
 
-    vesk::Data& data() { return vesk::core().data(); }
-
-    // The state a new game starts from, past its recap, in English.
+    // The state a new game starts from, past its recap, in English, saved.
     void writeNewGame() {
-        auto& d = data();
-        d.disableAutosave();
-        for (const auto& e : homeview::newGameTable()) d.set(e.key, e.value);
-        d.set("starting", "no");
-        d.set("language", "english");
-        d.enableAutosave();
-        d.save();
+        ScreenTest::writeNewGame({{"starting", "no"}, {"language", "english"}});
+        data().enableAutosave();
+        data().save();
     }
     void setStates(const StateList& states) {
         for (const auto& [key, value] : states) data().set(key, value);
     }
-    std::string state(const std::string& key) { return data().text(key).value_or("<unset>"); }
+    std::string state(const std::string& key) { return text(key); }
 
     // Enters the in-game screen, which builds the location that "scene" names.
     void enterScreen() {
@@ -135,13 +101,6 @@ protected:
         auto& ref = *bar;
         screenview::screen().inventory = std::move(bar);
         return ref;
-    }
-
-    bool consoleHas(const std::string& part) const {
-        for (const auto& line : console) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
     }
 };
 

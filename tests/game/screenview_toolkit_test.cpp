@@ -2,92 +2,20 @@
 // splitting helper of the in-game screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "audio/sound_controller.hpp"
 #include "engine/engine.hpp"
-#include "engine/headless/harness.hpp"
-#include "homeview/new_game_table.hpp"
 #include "screenview/frame/screenview.hpp"
-#include "vesk/vesk.hpp"
+#include "screenview_fixture.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace sv = screenview;
 
-fs::path makeTempDir(const std::string& stem) {
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
 // The headless engine with a fresh game state (a started game in location 1) and the screen's scene.
-class ScreenToolkitTest : public ::testing::Test {
-protected:
-    fs::path documents = makeTempDir("sv-docs");
-    fs::path assets = makeTempDir("sv-assets");
-    std::optional<engine::headless::Harness> harness;
-    std::vector<std::string> console;
-
-    ScreenToolkitTest() {
-        for (const char* name : {"vesk.ini", "vesk.cfg"}) {
-            fs::copy_file(fs::path(ONDREL2_SOURCE_DIR) / "resources" / name, assets / name);
-        }
-        fs::create_directories(assets / "sounds");
-        for (const char* s : {"RiverLoop.mp3", "light_flicker_3.mp3"})
-            std::ofstream(assets / "sounds" / s) << "x";
-        engine::EngineConfig config;
-        config.assets = assets;
-        config.documents = documents;
-        config.placeholderArt = true;
-        harness.emplace(config);
-        engine::preferences().reload();
-        engine::setPrintSink([this](const std::string& line) { console.push_back(line); });
-        auto& data = vesk::core().data();
-        data.disableAutosave();
-        for (const auto& e : homeview::newGameTable()) data.contents()[e.key] = e.value;
-        for (auto [k, v] : {std::pair{"starting", "no"},
-                            {"soundVolume", "75"},
-                            {"musicVolume", "50"},
-                            {"language", "english"},
-                            {"playthroughs", "0"}}) {
-            data.contents()[k] = v;
-        }
-        sv::registerScene();
-    }
-    ~ScreenToolkitTest() override {
-        leave();
-        vesk::unload();
-        harness.reset();
-        engine::setPrintSink(nullptr);
-        fs::remove_all(documents);
-        fs::remove_all(assets);
-    }
-
-    void set(const std::string& key, const std::string& value) {
-        vesk::core().data().contents()[key] = value;
-    }
-    void enter() { engine::scenes().gotoScene(sv::kSceneName); }
-    void leave() { engine::scenes().removeScene(sv::kSceneName); }
-    void advance(double ms) { harness->advance(ms); }
-    bool consoleHas(const std::string& part) const {
-        for (const auto& l : console) {
-            if (l.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    static std::string mainText() {
-        const auto& bar = sv::screen().mainLabel;
-        return bar.line->text() + "|" + bar.smallLine->text();
-    }
-    static double mainAlpha() { return sv::screen().mainLabel.group->alpha; }
-};
+using ScreenToolkitTest = screenview_testing::ScreenFrameFixture;
 
 engine::GroupRef newLocationGroup() {
     auto g = engine::newGroup();

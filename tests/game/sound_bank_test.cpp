@@ -13,6 +13,7 @@
 #include "audio/sound_controller.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/harness.hpp"
+#include "support/files.hpp"
 
 namespace {
 
@@ -28,9 +29,7 @@ protected:
     SoundController bank;
 
     SoundBankTest() {
-        std::string pattern = (fs::temp_directory_path() / "sound-assets-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        assets = pattern;
+        assets = support::makeTempDir("sound-assets");
         for (const char* name : {"PressButton", "PaperPickup", "FIre_Loop", "RiverLoop", "OutdoorAmbience",
                                  "CavernAmbience", "SewerDrops", "beep"}) {
             const fs::path file = assets / audio::soundFileFor(name);

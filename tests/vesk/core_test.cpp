@@ -65,16 +65,16 @@ TEST_F(CoreTest, TheShippedIniCreatesOnlyTheThreeFixedSystemsInOrder) {
 TEST_F(CoreTest, AMissingOrBrokenIniGivesTheFixedSystems) {
     for (const char* ini : {"", "{not json", "[]", "{\"other\": 1}", "{\"systems\": [\"probe\"]}"}) {
         vesk::unload();
-        writeFile(resources / "vesk.ini", ini);
+        writeFile(assets / "vesk.ini", ini);
         EXPECT_EQ(names(), (std::vector<std::string>{"utils", "data", "system"})) << ini;
     }
     vesk::unload();
-    fs::remove(resources / "vesk.ini");
+    fs::remove(assets / "vesk.ini");
     EXPECT_EQ(names().size(), 3u);
 }
 
 TEST_F(CoreTest, IniNamesOptionalSystemsThatFollowTheFixedOnes) {
-    writeFile(resources / "vesk.ini", R"({"systems": {"probe": true, "config": {}, "nosuch": 1, "data": 1}})");
+    writeFile(assets / "vesk.ini", R"({"systems": {"probe": true, "config": {}, "nosuch": 1, "data": 1}})");
     writePrefCopy(Data::encodeSaved({{"scene", "4"}}));
     const auto got = names();
     ASSERT_EQ(got.size(), 5u);
@@ -93,7 +93,7 @@ TEST_F(CoreTest, IniNamesOptionalSystemsThatFollowTheFixedOnes) {
 }
 
 TEST_F(CoreTest, PauseAndResumeReachEverySystem) {
-    writeFile(resources / "vesk.ini", R"({"systems": {"probe": 0}})");
+    writeFile(assets / "vesk.ini", R"({"systems": {"probe": 0}})");
     EXPECT_FALSE(core().isPaused());
     core().togglePause();
     EXPECT_TRUE(core().isPaused());
@@ -104,8 +104,8 @@ TEST_F(CoreTest, PauseAndResumeReachEverySystem) {
 }
 
 TEST_F(CoreTest, ConfigurationGetSetHasReset) {
-    writeFile(resources / "vesk.ini", R"({"systems": {"config": 0}})");
-    writeFile(resources / "vesk.cfg", R"({"otherGames": {"none": "https://example.org/games"}, "level": 3})");
+    writeFile(assets / "vesk.ini", R"({"systems": {"config": 0}})");
+    writeFile(assets / "vesk.cfg", R"({"otherGames": {"none": "https://example.org/games"}, "level": 3})");
     auto& config = *dynamic_cast<Config*>(core().find("config"));
     EXPECT_EQ(config.get("level"), 3);
     EXPECT_TRUE(config.has("otherGames", std::string("none")));
@@ -128,7 +128,7 @@ TEST_F(CoreTest, ConfigurationGetSetHasReset) {
 }
 
 TEST_F(CoreTest, TheShippedConfigurationDecodes) {
-    writeFile(resources / "vesk.ini", R"({"systems": {"config": 0}})");
+    writeFile(assets / "vesk.ini", R"({"systems": {"config": 0}})");
     auto& config = *dynamic_cast<Config*>(core().find("config"));
     EXPECT_TRUE(config.has("otherGames"));
     core().system().showOtherGames();

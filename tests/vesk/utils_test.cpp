@@ -136,7 +136,7 @@ using UtilsFiles = FrameworkTest;
 TEST_F(UtilsFiles, ReadsWritesAndQueriesFiles) {
     EXPECT_EQ(Utils::readInFile("missing.json"), std::nullopt);
     EXPECT_TRUE(Utils::decodeFile("missing.json").is_null());
-    writeFile(resources / "empty.json", "");
+    writeFile(assets / "empty.json", "");
     EXPECT_EQ(Utils::readInFile("empty.json"), "");
     EXPECT_TRUE(Utils::decodeFile("empty.json").is_null());
     EXPECT_EQ(Utils::decodeFile("vesk.ini")["systems"], Value::object());

@@ -11,18 +11,14 @@
 #include <vector>
 
 #include "engine/display.hpp"
+#include "engine/internal.hpp"
 #include "engine/sdl/offscreen.hpp"
 #include "engine/services.hpp"
 
 namespace engine::sdl {
 
-// 2D affine transform: (x, y) -> (a x + c y + tx, b x + d y + ty).
-struct Affine {
-    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Affine then(const Affine& local) const;  // this * local
-    std::optional<Affine> inverse() const;
-};
+// The display tree's own 2D affine transform, so drawing and hit tests map objects alike.
+using Affine = internal::Affine;
 
 // Content units to pixels: the content area scaled to fit the pixels, centred (letterboxed).
 struct Viewport {

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/backend.hpp"
+#include "engine/internal.hpp"
 #include "engine/log.hpp"
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/offscreen.hpp"
@@ -52,12 +53,6 @@ std::optional<std::int64_t> fileStamp(const std::string& path) {
     if (ec) return std::nullopt;
     const auto ticks = static_cast<std::uint64_t>(time.time_since_epoch().count());
     return static_cast<std::int64_t>(ticks * 31 + static_cast<std::uint64_t>(bytes));
-}
-
-Affine localTransform(const DisplayObject& o) {
-    const double r = o.rotation * kPi / 180;
-    const double cs = o.rotation == 0 ? 1 : std::cos(r), sn = o.rotation == 0 ? 0 : std::sin(r);
-    return {cs * o.xScale, sn * o.xScale, -sn * o.yScale, cs * o.yScale, o.x, o.y};
 }
 
 std::string baseName(const std::string& file) {
@@ -136,18 +131,6 @@ VideoFrameSource& videoSource() {
 }
 
 }  // namespace
-
-Affine Affine::then(const Affine& l) const {
-    return {a * l.a + c * l.b, b * l.a + d * l.b, a * l.c + c * l.d,
-            b * l.c + d * l.d, a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
-}
-
-std::optional<Affine> Affine::inverse() const {
-    const double det = a * d - b * c;
-    if (std::abs(det) < 1e-12) return std::nullopt;
-    const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    return Affine{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
-}
 
 Viewport fitContent(int pixelWidth, int pixelHeight, double contentWidth, double contentHeight) {
     Viewport v;
@@ -244,7 +227,7 @@ void Painter::drawObjectAlone(const DisplayObject& object, int pixelWidth, int p
     Affine t = root_;
     double alpha = 1;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        t = t.then(localTransform(**it));
+        t = t.then(internal::localTransform(**it));
         alpha *= clamp01((*it)->alpha);
     }
     drawTree(object, t, alpha);
@@ -270,7 +253,7 @@ void Painter::drawTree(const DisplayObject& o, const Affine& parent, double pare
     if (!o.isVisible || o.isRemoved()) return;
     const double alpha = parentAlpha * clamp01(o.alpha);
     if (alpha <= 0) return;
-    const Affine t = parent.then(localTransform(o));
+    const Affine t = parent.then(internal::localTransform(o));
     switch (o.kind()) {
     case Kind::Group:
         for (const auto& child : static_cast<const Group&>(o).children()) drawTree(*child, t, alpha);
@@ -612,18 +595,10 @@ void Painter::fillTriangles(const std::vector<SDL_FPoint>& points, Color color, 
 }
 
 void Painter::pushClip(const Affine& t, Bounds box) {
-    const Point p[4] = {t.apply({box.xMin, box.yMin}), t.apply({box.xMax, box.yMin}), t.apply({box.xMax, box.yMax}),
-                        t.apply({box.xMin, box.yMax})};
-    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Point& q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
-    SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-    r.w = static_cast<int>(std::ceil(x1)) - r.x;
-    r.h = static_cast<int>(std::ceil(y1)) - r.y;
+    const Bounds b = internal::mapBounds(t, box);
+    SDL_Rect r{static_cast<int>(std::floor(b.xMin)), static_cast<int>(std::floor(b.yMin)), 0, 0};
+    r.w = static_cast<int>(std::ceil(b.xMax)) - r.x;
+    r.h = static_cast<int>(std::ceil(b.yMax)) - r.y;
     const SDL_Rect outer = clips_.empty() ? SDL_Rect{0, 0, pixelWidth_, pixelHeight_} : clips_.back();
     SDL_Rect clipped{0, 0, 0, 0};
     if (!SDL_IntersectRect(&r, &outer, &clipped)) clipped = {0, 0, 0, 0};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "screenview/frame/language.hpp"
 
 namespace audio {
 class SoundController;
@@ -22,35 +23,8 @@ class MusicController;  // the music player (src/audio/music_controller.hpp)
 namespace screenview {
 
 // ============================================================================================
-// Localised texts
+// Localised texts (the languages and TextSet are in language.hpp)
 // ============================================================================================
-
-enum class Language { English, French, Russian, German, Chinese, Spanish, Portuguese, Italian, Japanese };
-inline constexpr int kLanguageCount = 9;
-
-// "french" -> French ...; any other key (and none) -> English.
-Language languageFromKey(std::string_view key);
-const char* languageKey(Language language);  // "english", "french", ...
-bool isLanguageKey(std::string_view key);    // one of the nine keys
-Language currentLanguage();                  // from state key "language"
-
-// Nine texts in the fixed order English, French, Russian, German, Chinese, Spanish, Portuguese,
-// Italian, Japanese. A missing text (nullptr) reads as the English one; an empty text ("") is
-// deliberately empty and stays empty.
-struct TextSet {
-    const char* en = nullptr;
-    const char* fr = nullptr;
-    const char* ru = nullptr;
-    const char* de = nullptr;
-    const char* zh = nullptr;
-    const char* es = nullptr;
-    const char* pt = nullptr;
-    const char* it = nullptr;
-    const char* ja = nullptr;
-
-    const char* raw(Language language) const;  // as written, may be nullptr
-    std::string in(Language language) const;   // English when missing, "" when neither exists
-};
 
 // A spoken line: its texts and how long it stays (ms, before the 1.2 factor).
 struct Line {

@@ -18,10 +18,6 @@ constexpr double kRecapDelayMs = 2000;
 constexpr double kMasterVolume = 3;  // handed to the platform as is
 constexpr int kMusicModeFirstTrackFirst = 0, kMusicModeShuffled = 1;
 
-// Language keys in the text set's order.
-constexpr const char* kLanguageKeys[kLanguageCount] = {
-    "english", "french", "russian", "german", "chinese", "spanish", "portuguese", "italian", "japanese"};
-
 class ScreenScene : public engine::Scene {
 public:
     void create() override {
@@ -165,35 +161,7 @@ InventoryBar& inventory() {
     return *screen().inventory;
 }
 
-// ---- languages and text sets -------------------------------------------------------------------
-
-Language languageFromKey(std::string_view key) {
-    for (int i = 0; i < kLanguageCount; ++i) {
-        if (key == kLanguageKeys[i]) return static_cast<Language>(i);
-    }
-    return Language::English;
-}
-
-const char* languageKey(Language language) { return kLanguageKeys[static_cast<int>(language)]; }
-
-bool isLanguageKey(std::string_view key) {
-    for (const char* k : kLanguageKeys) {
-        if (key == k) return true;
-    }
-    return false;
-}
-
-Language currentLanguage() { return languageFromKey(state("language")); }
-
-const char* TextSet::raw(Language language) const {
-    const char* const texts[kLanguageCount] = {en, fr, ru, de, zh, es, pt, it, ja};
-    return texts[static_cast<int>(language)];
-}
-
-std::string TextSet::in(Language language) const {
-    if (const char* t = raw(language)) return t;
-    return en ? en : "";
-}
+// ---- text sets ---------------------------------------------------------------------------------
 
 std::string getStringByLanguage(const TextSet& texts) { return texts.in(currentLanguage()); }
 
