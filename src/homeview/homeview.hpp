@@ -26,7 +26,4 @@ CopyOutcome copyFile(const std::string& source, engine::Dir sourceDir, const std
 // The title screen is shown, its pages respond and no start sequence runs (for the play-script runner).
 bool titleScreenIdle();
 
-// An empty scene "screenview" until the in-game screen exists (placeholders.cpp).
-void registerPlaceholderScreen();
-
 }  // namespace homeview

@@ -3,12 +3,8 @@
 
 #include "engine/engine.hpp"
 #include "homeview/homeview.hpp"
-#include "startup/splash.hpp"
-
-#if __has_include("screenview/frame/screenview.hpp")
 #include "screenview/frame/screenview.hpp"
-#define ONDREL2_HAS_SCREENVIEW 1
-#endif
+#include "startup/splash.hpp"
 
 namespace startup {
 namespace {
@@ -16,11 +12,7 @@ namespace {
 void registerScenes() {
     registerFirstScenes();
     homeview::registerScene();
-#ifdef ONDREL2_HAS_SCREENVIEW
     screenview::registerScene();
-#else
-    homeview::registerPlaceholderScreen();
-#endif
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(Build, SettingsTakeEffectAtTheBuild) {
 TEST_F(Build, GuardedControlsWaitForTheShowFade) {
     startEngine();
     homeview::registerScene();
-    homeview::registerPlaceholderScreen();
+    screenview::registerScene();
     engine::scenes().gotoScene("homeview");
     harness->advance(999);
     ASSERT_TRUE(tap("settingsAction"));

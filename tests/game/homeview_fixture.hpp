@@ -11,6 +11,7 @@
 
 #include "engine/engine.hpp"
 #include "homeview/homeview.hpp"
+#include "screenview/frame/screenview.hpp"
 #include "homeview/title.hpp"
 #include "support/headless_fixture.hpp"
 #include "vesk/vesk.hpp"
@@ -44,7 +45,7 @@ protected:
     void enterTitle() {
         if (!harness) startEngine();
         homeview::registerScene();
-        homeview::registerPlaceholderScreen();
+        screenview::registerScene();
         engine::scenes().gotoScene("homeview");
         harness->advance(1000);
     }

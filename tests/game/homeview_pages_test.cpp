@@ -36,7 +36,7 @@ protected:
         resetGame();
         data().set("shouldreset", "yes");
         homeview::registerScene();
-        homeview::registerPlaceholderScreen();
+        screenview::registerScene();
         engine::scenes().gotoScene("homeview");
         harness->advance(999);
     }

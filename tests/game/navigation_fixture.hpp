@@ -4,10 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "homeview/new_game_table.hpp"
 #include "screenview/frame/screenview.hpp"
 #include "screenview/navigation/navigation.hpp"
+#include "support/screen_fixture.hpp"
 #include "vesk/vesk.hpp"
 
 namespace navtest {
@@ -26,64 +24,27 @@ namespace fs = std::filesystem;
 namespace sv = screenview;
 namespace nav = screenview::nav;
 
-inline fs::path makeTempDir(const std::string& stem) {
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
-class NavTest : public ::testing::Test {
+class NavTest : public support::ScreenTest {
 public:
-    fs::path documents = makeTempDir("nav-docs");
-    fs::path assets = makeTempDir("nav-assets");
-    std::optional<engine::headless::Harness> harness;
-    std::vector<std::string> console;
-
-    NavTest() {
-        for (const char* name : {"vesk.ini", "vesk.cfg"}) {
-            fs::copy_file(fs::path(ONDREL2_SOURCE_DIR) / "resources" / name, assets / name);
-        }
-        for (const auto& e : audio::soundTable()) {
-            const fs::path file = assets / std::string(e.file);
-            fs::create_directories(file.parent_path());
-            std::ofstream(file) << "x";
-        }
-        engine::EngineConfig config;
-        config.assets = assets;
-        config.documents = documents;
-        config.placeholderArt = true;
-        harness.emplace(config);
-        engine::preferences().reload();
-        engine::setPrintSink([this](const std::string& line) { console.push_back(line); });
-        auto& data = vesk::core().data();
-        data.disableAutosave();
-        for (const auto& e : homeview::newGameTable()) data.contents()[e.key] = e.value;
-        for (auto [k, v] : {std::pair{"starting", "no"},
-                            {"soundVolume", "75"},
-                            {"musicVolume", "50"},
-                            {"language", "english"},
-                            {"playthroughs", "1"},
-                            {"startup", "no"}}) {
-            data.contents()[k] = v;
-        }
+    NavTest() : ScreenTest("nav") {
+        for (const auto& e : audio::soundTable()) addAsset(std::string(e.file), "x");
+        startEngine(config());
+        writeNewGame({{"starting", "no"},
+                      {"soundVolume", "75"},
+                      {"musicVolume", "50"},
+                      {"language", "english"},
+                      {"playthroughs", "1"},
+                      {"startup", "no"}});
         sv::registerScene();
         homeview::registerScene();
     }
     ~NavTest() override {
-        engine::scenes().removeScene(sv::kSceneName);
+        leave();
         engine::scenes().removeScene("homeview");
-        vesk::unload();
-        harness.reset();
-        engine::setPrintSink(nullptr);
-        fs::remove_all(documents);
-        fs::remove_all(assets);
     }
 
-    void set(const std::string& key, const std::string& value) {
-        vesk::core().data().contents()[key] = value;
-    }
+    using ScreenTest::set;  // free helpers of the navigation tests set conditions too
     static std::string get(const std::string& key) { return sv::state(key); }
-    void advance(double ms) { harness->advance(ms); }
 
     // Enters the in-game screen at that place and waits out the start-up curtain.
     void enter(const std::string& scene) {
@@ -97,10 +58,6 @@ public:
     // Lets a location change finish.
     void settle() { advance(sv::kCrossfadeMs + 50); }
 
-    static std::string mainText() {
-        const auto& bar = sv::screen().mainLabel;
-        return bar.line->text() + "|" + bar.smallLine->text();
-    }
     static bool says(const sv::Line& line) { return mainText().find(line.text.en) != std::string::npos; }
     static void quiet() { sv::resetLabel(""); }
 
@@ -116,12 +73,6 @@ public:
         return false;
     }
     void clearAudio() { harness->audioCalls.clear(); }
-    bool consoleHas(const std::string& part) const {
-        for (const auto& l : console) {
-            if (l.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
 
     // An item in the bar, selected and in use as the drop dispatch has it.
     static void holdItem(const std::string& item) {
