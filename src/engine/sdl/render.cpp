@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr double kPi = 3.14159265358979323846;
 // Frames a texture may go undrawn before the painter frees it.
 constexpr std::uint64_t kKeepPictureFrames = 180, kKeepTextFrames = 60;
-constexpr double kPlaceholderLabelSize = 10;
+constexpr double kPlaceholderLabelPixels = 14;  // the label stays small text however the frame is scaled
 const Color kPlaceholderColor{0.75, 0.75, 0.75, 0.9};
 
 double clamp01(double v) {
@@ -361,10 +361,11 @@ void Painter::drawPlaceholder(const DisplayObject& o, const std::string& label, 
     band({box.xMin, box.yMin, box.xMin + line, box.yMax});
     band({box.xMax - line, box.yMin, box.xMax, box.yMax});
     fillTriangles(tris, kPlaceholderColor, alpha, BlendMode::Normal);
-    const double pad = std::min(3.0, w / 8);
-    if (w > 2 * pad + 4 && h > kPlaceholderLabelSize) {
-        drawTextAt(baseName(label), "", kPlaceholderLabelSize, w - 2 * pad, Align::Left,
-                   {box.xMin + pad, box.yMin + pad, box.xMax - pad, box.yMin + pad + kPlaceholderLabelSize * 1.2},
+    const double labelSize = kPlaceholderLabelPixels * line;
+    const double pad = std::min(4 * line, w / 8);
+    if (w > 2 * pad + 4 * line && h > labelSize) {
+        drawTextAt(baseName(label), "", labelSize, w - 2 * pad, Align::Left,
+                   {box.xMin + pad, box.yMin + pad, box.xMax - pad, box.yMin + pad + labelSize * 1.2},
                    t, kPlaceholderColor, alpha, BlendMode::Normal);
     }
 }
