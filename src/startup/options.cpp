@@ -92,28 +92,25 @@ std::string usage() {
            "  --time \"Y-M-D H:M:S\"    start of the wall clock (headless)\n";
 }
 
-std::string defaultAssetFolder(const std::string& argv0) {
+namespace {
+// The folder `name` beside the binary, else in the source tree, else (missing) beside the binary.
+std::string folderBesideBinaryOrSource(const std::string& argv0, const char* name) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path beside = fs::absolute(fs::path(argv0), ec).parent_path() / "assets";
+    const fs::path beside = fs::absolute(fs::path(argv0), ec).parent_path() / name;
     if (fs::is_directory(beside, ec)) return beside.string();
 #ifdef ONDREL2_SOURCE_DIR
-    const fs::path source = fs::path(ONDREL2_SOURCE_DIR) / "assets";
+    const fs::path source = fs::path(ONDREL2_SOURCE_DIR) / name;
     if (fs::is_directory(source, ec)) return source.string();
 #endif
     return beside.string();
 }
+}  // namespace
+
+std::string defaultAssetFolder(const std::string& argv0) { return folderBesideBinaryOrSource(argv0, "assets"); }
 
 std::string shippedResourceFolder(const std::string& argv0) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path beside = fs::absolute(fs::path(argv0), ec).parent_path() / "resources";
-    if (fs::is_directory(beside, ec)) return beside.string();
-#ifdef ONDREL2_SOURCE_DIR
-    return (fs::path(ONDREL2_SOURCE_DIR) / "resources").string();
-#else
-    return beside.string();
-#endif
+    return folderBesideBinaryOrSource(argv0, "resources");
 }
 
 }  // namespace startup

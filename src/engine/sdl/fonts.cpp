@@ -95,11 +95,7 @@ std::optional<FontFile> assetFont(const std::string& name) {
 const FontFile& namedFont(const std::string& name) {
     static std::map<std::string, FontFile> resolved;
     static std::string resolvedIn;  // the asset folder the names were looked up in
-    const std::string root = engineRunning() ? files().root(Dir::Resources).string() : std::string();
-    if (root != resolvedIn) {
-        resolved.clear();
-        resolvedIn = root;
-    }
+    if (assetFolderChanged(resolvedIn)) resolved.clear();
     auto it = resolved.find(name);
     if (it != resolved.end()) return it->second;
     auto found = assetFont(name);
@@ -144,6 +140,13 @@ bool isKana(Uint32 cp) {
 }
 
 }  // namespace
+
+bool assetFolderChanged(std::string& seenIn) {
+    const std::string root = engineRunning() ? files().root(Dir::Resources).string() : std::string();
+    if (root == seenIn) return false;
+    seenIn = root;
+    return true;
+}
 
 bool cjkFontAvailable() {
     return cjkFont(true).has_value();

@@ -729,11 +729,7 @@ std::optional<Size> pictureSize(const std::string& fullPath) {
 Size textSize(const TextOptions& options) {
     static std::map<std::string, Size> cache;
     static std::string measuredIn;  // fonts are found by name in this asset folder
-    const std::string root = engineRunning() ? files().root(Dir::Resources).string() : std::string();
-    if (root != measuredIn) {
-        cache.clear();
-        measuredIn = root;
-    }
+    if (assetFolderChanged(measuredIn)) cache.clear();
     const int px = std::max(1, static_cast<int>(std::lround(options.fontSize)));
     const int wrap = options.width > 0 ? std::max(1, static_cast<int>(std::lround(options.width))) : 0;
     const std::string key = options.font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) + '\x1f' +

@@ -312,10 +312,8 @@ Ref<engine::Rect> attachButtonTouchViewFromConstraintsID(Box box, TouchHandler l
 }
 
 Ref<engine::Rect> attachButtonDragViewFromConstraints(Box box, TapHandler handler, const GroupRef& group) {
-    auto rect = hitRect(group, playAreaRect(box));
-    clearFill(rect);
-    screen().dragTable.push_back({rect->x, rect->y, rect->width, rect->height, handler});
-    bindTap(rect, handler);
+    auto rect = attachButtonViewFromConstraints(box, handler, group);
+    screen().dragTable.push_back({rect->x, rect->y, rect->width, rect->height, std::move(handler)});
     return rect;
 }
 
