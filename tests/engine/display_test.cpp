@@ -8,6 +8,7 @@
 
 #include "engine/core_fixture.hpp"
 #include "engine/headless/harness.hpp"
+#include "support/files.hpp"
 
 using namespace engine;
 
@@ -234,11 +235,7 @@ void writeBmp(const std::filesystem::path& path, int w, int h) {
 class PictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets =
-            std::filesystem::temp_directory_path() /
-            ("ondrel2-core-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(assets);
+        assets = support::makeTempDir("ondrel2-core-pictures");  // unique across parallel test processes
         writeBmp(assets / "door.bmp", 30, 20);
         writeBmp(assets / "strip.bmp", 40, 20);
         previous = setPrintSink([this](const std::string& line) { console.push_back(line); });

@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/sdl/app.hpp"
 #include "engine/sdl/offscreen.hpp"
+#include "support/files.hpp"
 
 using namespace engine;
 
@@ -64,8 +65,9 @@ TEST(SdlWindow, InputAlertsAndLifeCycle) {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineConfig config;
-    config.assets = std::filesystem::temp_directory_path();
-    config.documents = std::filesystem::temp_directory_path() / "ondrel2-window-test";
+    const auto folder = support::makeTempDir("ondrel2-window-test");
+    config.assets = folder;
+    config.documents = folder / "documents";
     config.pixelWidth = 640;
     config.pixelHeight = 400;
 
@@ -126,7 +128,7 @@ TEST(SdlWindow, InputAlertsAndLifeCycle) {
     EXPECT_EQ(answers, (std::vector<int>{2, 1, 2}));
     EXPECT_EQ(life, (std::vector<SystemEvent>{SystemEvent::Suspend, SystemEvent::Resume, SystemEvent::Exit}));
     std::error_code ec;
-    std::filesystem::remove_all(config.documents, ec);
+    std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace
