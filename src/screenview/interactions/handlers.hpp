@@ -16,4 +16,16 @@ bool scene13Clutter(const engine::TapEvent* e = nullptr);
 bool scene14Clutter(const engine::TapEvent* e = nullptr);
 bool scene14Stick(const engine::TapEvent* e = nullptr);
 
+// Object handlers, locations 16 to 73.
+
+// Object handlers, locations 74 to 131.
+
+// Object handlers, locations 132 to 158.
+
+// Object handlers, locations 159 to 190.
+
+// Object handlers, locations 191 to 256.
+
+// The dream scenes d1 to d4.
+
 }  // namespace screenview

@@ -16,6 +16,16 @@ bool scene13Clutter(const engine::TapEvent*) { return false; }
 bool scene14Clutter(const engine::TapEvent*) { return false; }
 bool scene14Stick(const engine::TapEvent*) { return false; }
 
+// Object handlers of locations 16 to 73: handler issues I, II and the mine-exit issue.
+
+// Object handlers of locations 74 to 131: the mine-exit and tunnel handler issues.
+
+// Object handlers of locations 132 to 158: the tunnel handler issue and the lake handler issue.
+
+// Object handlers of locations 159 to 190: the lake and cabin handler issue.
+
+// Object handlers of locations 191 to 256: the ruins, garage and close-up handler issues.
+
 }  // namespace screenview
 
 namespace puzzles {

@@ -1,6 +1,5 @@
 // The loader table: every value of "scene" (locations "1".."256", dream scenes "d1".."d4") with its
 // loader. Loaders still to be built are empty entries; asking for one logs it and builds nothing.
-#include <array>
 
 #include "engine/log.hpp"
 #include "screenview/locations/location.hpp"
@@ -11,18 +10,21 @@ namespace {
 
 constexpr int kDreamSceneCount = 4;
 
-// Built loaders by location number; the rest of the 256 come with their own areas.
-constexpr Loader kBuiltLoaders[] = {
-    nullptr,    loadScene1, loadScene2,  loadScene3,  loadScene4,  loadScene5,  loadScene6,  loadScene7,
-    loadScene8, loadScene9, loadScene10, loadScene11, loadScene12, loadScene13, loadScene14, loadScene15,
+// Each range of locations lists its loaders in its own file; a range may still be short.
+LoaderRange (*const kRanges[])() = {
+    trainLoaders, mineLoaders, facilityLoaders, sewerRiverLoaders, valleyLoaders, lastAreaLoaders,
 };
-constexpr int kBuiltCount = static_cast<int>(std::size(kBuiltLoaders)) - 1;
 
 std::vector<LoaderEntry> buildTable() {
     std::vector<LoaderEntry> table;
     table.reserve(kLocationCount + kDreamSceneCount);
-    for (int n = 1; n <= kLocationCount; ++n) {
-        table.push_back({std::to_string(n), n <= kBuiltCount ? kBuiltLoaders[n] : nullptr});
+    for (int n = 1; n <= kLocationCount; ++n) table.push_back({std::to_string(n), nullptr});
+    for (auto range : kRanges) {
+        const LoaderRange r = range();
+        for (size_t i = 0; i < r.loaders.size(); ++i) {
+            const int n = r.first + static_cast<int>(i);
+            if (n >= 1 && n <= kLocationCount) table[n - 1].load = r.loaders[i];
+        }
     }
     // `loadsSleepScene1` .. `loadsSleepScene4` belong to the dream sequence.
     for (int d = 1; d <= kDreamSceneCount; ++d) table.push_back({"d" + std::to_string(d), nullptr});

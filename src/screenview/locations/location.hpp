@@ -101,6 +101,18 @@ struct LoaderEntry {
 const std::vector<LoaderEntry>& loaderTable();
 // The entry for an exact value of "scene", or nullptr when it names no place.
 const LoaderEntry* loaderEntry(const std::string& scene);
+// The loaders of one range of locations, in order from `first`. Each range's own files define its
+// function; loaders.cpp joins them into the table.
+struct LoaderRange {
+    int first;
+    std::vector<Loader> loaders;
+};
+LoaderRange trainLoaders();       // 1..15
+LoaderRange mineLoaders();        // 16..73
+LoaderRange facilityLoaders();    // 74..131
+LoaderRange sewerRiverLoaders();  // 132..158
+LoaderRange valleyLoaders();      // 159..190
+LoaderRange lastAreaLoaders();    // 191..256
 // Calls the loader of that value; false (and a console line) when it names no place or its loader is
 // not built yet.
 bool loadScene(const std::string& scene);
@@ -122,5 +134,15 @@ void loadScene12();
 void loadScene13();
 void loadScene14();
 void loadScene15();
+
+// `loadScene<N>`, locations 16 to 73.
+
+// `loadScene<N>`, locations 74 to 131.
+
+// `loadScene<N>`, locations 132 to 158.
+
+// `loadScene<N>`, locations 159 to 190.
+
+// `loadScene<N>`, locations 191 to 256.
 
 }  // namespace screenview

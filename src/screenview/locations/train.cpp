@@ -448,4 +448,10 @@ void loadScene15() {
     endLocation(g);
 }
 
+LoaderRange trainLoaders() {
+    return {1,
+            {loadScene1, loadScene2, loadScene3, loadScene4, loadScene5, loadScene6, loadScene7, loadScene8,
+             loadScene9, loadScene10, loadScene11, loadScene12, loadScene13, loadScene14, loadScene15}};
+}
+
 }  // namespace screenview
