@@ -1,5 +1,6 @@
 // The shared location pattern: the start-alpha, teardown and loader tables, the teardown timings, the
 // act change, and entering the saved location (including a "scene" that names no place).
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -228,9 +229,12 @@ TEST_F(LocationsTest, ASceneThatNamesNoPlaceEntersLocationOne) {
 }
 
 TEST_F(LocationsTest, ALocationWhoseLoaderIsNotBuiltYetBuildsNothing) {
-    data().set("scene", "20");
+    const auto& table = screenview::loaderTable();
+    const auto missing = std::find_if(table.begin(), table.end(), [](const auto& e) { return !e.load; });
+    if (missing == table.end()) GTEST_SKIP() << "every loader is built";
+    data().set("scene", missing->scene);
     enterScreen();
-    EXPECT_EQ(state("scene"), "20");
+    EXPECT_EQ(state("scene"), missing->scene);
     for (const auto& g : screenview::screen().slots) EXPECT_FALSE(g);
     EXPECT_TRUE(consoleHas("missing"));
 }

@@ -17,6 +17,22 @@ bool scene14Clutter(const engine::TapEvent* e = nullptr);
 bool scene14Stick(const engine::TapEvent* e = nullptr);
 
 // Object handlers, locations 16 to 73.
+bool scene16Sign(const engine::TapEvent* e = nullptr);
+bool scene19Motor(const engine::TapEvent* e = nullptr);
+bool scene19Ladder(const engine::TapEvent* e = nullptr);
+bool scene20Keg(const engine::TapEvent* e = nullptr);
+bool scene20Puzzle(const engine::TapEvent* e = nullptr);
+bool scene20Valve(const engine::TapEvent* e = nullptr);
+bool scene20Oil(const engine::TapEvent* e = nullptr);
+bool scene23Lever(const engine::TapEvent* e = nullptr);
+bool scene23Pickaxe(const engine::TapEvent* e = nullptr);
+bool scene24Padlock(const engine::TapEvent* e = nullptr);
+bool scene24Key(const engine::TapEvent* e = nullptr);
+bool scene27Lid(const engine::TapEvent* e = nullptr);
+bool scene27Base(const engine::TapEvent* e = nullptr);
+bool scene27Switch(const engine::TapEvent* e = nullptr);
+// Steps the loaders start: the emptied keg's oil spill at 20.
+void scene20AnimateOilSpill();
 
 // Object handlers, locations 74 to 131.
 

@@ -17,6 +17,21 @@ bool scene14Clutter(const engine::TapEvent*) { return false; }
 bool scene14Stick(const engine::TapEvent*) { return false; }
 
 // Object handlers of locations 16 to 73: handler issues I, II and the mine-exit issue.
+bool scene16Sign(const engine::TapEvent*) { return false; }
+bool scene19Motor(const engine::TapEvent*) { return false; }
+bool scene19Ladder(const engine::TapEvent*) { return false; }
+bool scene20Keg(const engine::TapEvent*) { return false; }
+bool scene20Puzzle(const engine::TapEvent*) { return false; }
+bool scene20Valve(const engine::TapEvent*) { return false; }
+bool scene20Oil(const engine::TapEvent*) { return false; }
+bool scene23Lever(const engine::TapEvent*) { return false; }
+bool scene23Pickaxe(const engine::TapEvent*) { return false; }
+bool scene24Padlock(const engine::TapEvent*) { return false; }
+bool scene24Key(const engine::TapEvent*) { return false; }
+bool scene27Lid(const engine::TapEvent*) { return false; }
+bool scene27Base(const engine::TapEvent*) { return false; }
+bool scene27Switch(const engine::TapEvent*) { return false; }
+void scene20AnimateOilSpill() {}
 
 // Object handlers of locations 74 to 131: the mine-exit and tunnel handler issues.
 

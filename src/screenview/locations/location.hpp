@@ -35,6 +35,31 @@ void markFirstVisit(const std::string& key);
 void applyActChange(int location);
 // Closes the inventory bar when it is shown.
 void putBarAway();
+
+// An area's looping ambience on its fixed channel (a request while the channel plays is ignored).
+struct Ambience {
+    const char* name;
+    int channel;
+};
+inline constexpr Ambience kCavernAmbience{"CavernAmbience", 11};
+inline constexpr Ambience kVentAmbience{"VentAmbience", 12};
+inline constexpr Ambience kPowerRoomAmbience{"PowerRoomAmbience", 12};
+void playAmbience(Ambience ambience);
+// Fades out the ambience of the area behind a border location.
+void fadeAmbienceChannel(int channel);
+// A sprite with one sequence "normal" over the equal frames of a sheet, scaled so that one frame fills
+// its play-area box; not started. nullptr (and a console line) when the sheet is missing.
+struct SheetSprite {
+    const char* sheet;
+    double frameWidth, frameHeight;
+    int frames;
+    double ms;  // one pass
+    int loops;  // 0: forever
+    const char* id;
+    bool reversed = false;  // the frames from last to first
+};
+engine::Ref<engine::Sprite> attachSheetSprite(const engine::GroupRef& group, const SheetSprite& sprite,
+                                              Box box);
 // `lights_on` of the group (1 when the group is absent or holds none).
 double lightsOnOf(const engine::GroupRef& group);
 
@@ -136,6 +161,22 @@ void loadScene14();
 void loadScene15();
 
 // `loadScene<N>`, locations 16 to 73.
+void loadScene16();
+void loadScene17();
+void loadScene18();
+void loadScene19();
+void loadScene20();
+void loadScene21();
+void loadScene22();
+void loadScene23();
+void loadScene24();
+void loadScene25();
+void loadScene26();
+void loadScene27();
+void loadScene28();
+// Location 27's sprites: the sparks (played by the switch) and the burning torch's flame.
+void loadScene27SparkAnim();
+void loadScene27FireAnim();
 
 // `loadScene<N>`, locations 74 to 131.
 

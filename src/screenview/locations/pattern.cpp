@@ -156,6 +156,22 @@ void putBarAway() {
     if (inventory().getInventoryHidden()) showHideInventoryStack();
 }
 
+void playAmbience(Ambience ambience) { sounds().playAmbientSoundOnChannel(ambience.name, ambience.channel); }
+
+void fadeAmbienceChannel(int channel) { sounds().fadeOutAmbientSoundOnChannel(channel); }
+
+engine::Ref<engine::Sprite> attachSheetSprite(const engine::GroupRef& group, const SheetSprite& sprite,
+                                              Box box) {
+    engine::SpriteSequence sequence{"normal", 1, sprite.frames, {}, sprite.ms, sprite.loops};
+    if (sprite.reversed) {
+        for (int f = sprite.frames; f >= 1; --f) sequence.frames.push_back(f);
+    }
+    const auto sheet =
+        engine::newImageSheet(sprite.sheet, sprite.frameWidth, sprite.frameHeight, sprite.frames);
+    return attachSpriteFromConstraints(sheet, {sequence}, sprite.frameWidth, sprite.frameHeight, box, group,
+                                       sprite.id);
+}
+
 double lightsOnOf(const engine::GroupRef& group) {
     if (!group || !group->fields.has("lights_on")) return 1;
     return group->fields.number("lights_on", 1);

@@ -11,15 +11,12 @@ namespace screenview {
 
 namespace {
 
-constexpr int kCaveChannel = 11;
-constexpr const char* kCaveAmbience = "CavernAmbience";
-
 // The carriage's light toggle (locations 1, 3, 4).
 constexpr double kLightLow = 0, kLightHigh = 1;
 constexpr double kLightFadeMs = 100;
 constexpr double kLightPauseMinMs = 500, kLightPauseMaxMs = 1200;
 
-void caveAmbience() { sounds().playAmbientSoundOnChannel(kCaveAmbience, kCaveChannel); }
+void caveAmbience() { playAmbience(kCavernAmbience); }
 
 // ---- boxes, by location (left, top, right, bottom of the play area) -----------------------------
 
@@ -226,7 +223,7 @@ void loadScene2() {
 // Location 3: rear of the carriage with the cracked window.
 void loadScene3() {
     auto g = beginLocation(3);
-    sounds().fadeOutAmbientSoundOnChannel(kCaveChannel);
+    fadeAmbienceChannel(kCavernAmbience.channel);
     markFirstVisit("trainwindowseen");
     const double lightsOn = lightsOnOf(locationGroup(1));
 

@@ -1,0 +1,243 @@
+// Locations 16 to 73: one sweep that builds every location of the mine from the new-game state and
+// from the later states that change what it builds, and checks what must always hold; then focused
+// tests for the locations whose building has a rule of its own.
+#include <algorithm>
+#include <cmath>
+
+#include "audio/sound_controller.hpp"
+#include "locations_fixture.hpp"
+#include "puzzles/puzzle.hpp"
+
+namespace {
+
+using namespace locations_testing;
+using screenview::locationGroup;
+using screenview::objectById;
+
+constexpr int kFirst = 16, kLast = 28;
+
+struct SweepCase {
+    int location;
+    StateList states;
+};
+
+// The later states that change what a location builds (each location is also built from a new game).
+const std::vector<SweepCase>& laterStates() {
+    static const std::vector<SweepCase> cases = {
+        {17, {{"ladder", "down"}, {"keg", "open"}}},
+        {17, {{"keg", "empty"}}},
+        {19, {{"ladder", "down"}}},
+        {20, {{"cb", "on"}}},
+        {20, {{"keg", "open"}, {"cb", "on"}}},
+        {20, {{"keg", "empty"}}},
+        {20, {{"keg", "empty"}, {"kegempty_seen", "yes"}}},
+        {23, {{"lever", "up"}, {"woodpadlock", "unlocked"}}},
+        {23, {{"lever", "down"}, {"woodpadlock", "yes"}, {"pickaxe", "yes"}}},
+        {23, {{"woodpadlock", "placed"}}},
+        {24, {{"woodpadlock", "unlocked"}}},
+        {24, {{"woodpadlock", "yes"}, {"oldkey", "yes"}}},
+        {26, {{"fusebox", "open"}, {"stick", "placed"}}},
+        {26, {{"fusebox", "open"}, {"stick", "placed_gas"}}},
+        {26, {{"fusebox", "open"}, {"stick", "placed_lit"}}},
+        {26, {{"stick", "placed_lit"}}},
+        {27, {{"fusebox", "open"}}},
+        {27, {{"fusebox", "open"}, {"stick", "placed"}}},
+        {27, {{"fusebox", "open"}, {"stick", "placed_gas"}}},
+        {27, {{"fusebox", "open"}, {"stick", "placed_lit"}}},
+    };
+    return cases;
+}
+
+// Hot spots that lie over one another on purpose: a handler that passes the tap on leaves it to the one
+// beneath.
+struct AllowedOverlap {
+    int location;
+    const char* upper;
+    const char* lower;
+};
+constexpr AllowedOverlap kAllowedOverlaps[] = {
+    {27, "scene27Base", "scene27Lid"},  // the torch holder inside the box
+};
+
+bool overlapAllowed(int location, const std::string& a, const std::string& b) {
+    return std::any_of(std::begin(kAllowedOverlaps), std::end(kAllowedOverlaps),
+                       [&](const AllowedOverlap& o) {
+                           return o.location == location &&
+                                  ((a == o.upper && b == o.lower) || (a == o.lower && b == o.upper));
+                       });
+}
+
+bool overlaps(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+std::string handlerOf(const engine::ObjectRef& spot) {
+    const auto names = spot->listenerNames();
+    return names.empty() ? std::string() : names.front();
+}
+
+std::string describeCase(const SweepCase& c) {
+    std::string out = std::to_string(c.location);
+    for (const auto& [key, value] : c.states) out += " " + key + "=" + value;
+    return out;
+}
+
+class MineLocationsTest : public LocationsTest {
+protected:
+    // On an asset folder of its own that holds the sounds these tests listen for.
+    MineLocationsTest() {
+        stopEngine();
+        for (const char* sound : {"sounds/RunningWater.mp3", "sounds/FIre_Loop.wav"}) addAsset(sound);
+        startEngine(config());
+        writeNewGame();
+    }
+
+    bool consoleHasError() const {
+        return std::any_of(console.begin(), console.end(), [](const std::string& line) {
+            return line.find("ERROR") != std::string::npos || line.find("WARNING") != std::string::npos ||
+                   line.find("is nil") != std::string::npos;
+        });
+    }
+
+    void checkBuildAndTeardown(const SweepCase& c) {
+        SCOPED_TRACE(describeCase(c));
+        writeNewGame();
+        console.clear();
+        enterAt(c.location, c.states);
+        settle();
+        EXPECT_FALSE(consoleHasError()) << ::testing::PrintToString(console);
+        auto g = locationGroup(c.location);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->parent(), screenview::screen().locationLayer.get());
+
+        const auto play = screenview::playAreaRect(screenview::areaBox(0, 0, 1, 1));
+        constexpr double eps = 1e-6;
+        const auto spots = hotSpots(g);
+        for (size_t i = 0; i < spots.size(); ++i) {
+            const std::string name = handlerOf(spots[i]);
+            EXPECT_FALSE(name.empty()) << "hot spot " << i << " has no handler name";
+            const auto b = spots[i]->contentBounds();
+            EXPECT_TRUE(b.xMin >= play.x - eps && b.yMin >= play.y - eps &&
+                        b.xMax <= play.x + play.width + eps && b.yMax <= play.y + play.height + eps)
+                << name << " lies outside the play area";
+            for (size_t j = i + 1; j < spots.size(); ++j) {
+                const std::string other = handlerOf(spots[j]);
+                if (overlapAllowed(c.location, name, other)) continue;
+                EXPECT_FALSE(overlaps(b, spots[j]->contentBounds())) << name << " overlaps " << other;
+            }
+        }
+
+        auto& s = screenview::screen();
+        s.busy = true;
+        screenview::clearScene(c.location);
+        harness->advance(600);
+        EXPECT_TRUE(g->isRemoved());
+        EXPECT_EQ(locationGroup(c.location), nullptr);
+        EXPECT_FALSE(s.busy);
+        EXPECT_TRUE(s.dragTable.empty());
+        EXPECT_TRUE(s.locationLayer->children().empty()) << "something of the location was left behind";
+        leaveScreen();
+    }
+};
+
+TEST_F(MineLocationsTest, EveryLocationBuildsCleanlyAndLeavesNothingBehind) {
+    for (int n = kFirst; n <= kLast; ++n) checkBuildAndTeardown({n, {}});
+    for (const auto& c : laterStates()) checkBuildAndTeardown(c);
+}
+
+// ---- location 20: the oil spill runs once -------------------------------------------------------
+
+TEST_F(MineLocationsTest, TheOilSpillPlaysOnceAndThenShowsFinished) {
+    auto runningWater = [&] {
+        const auto starts = harness->audioCallsOf("start");
+        return std::count_if(starts.begin(), starts.end(), [](const engine::headless::AudioCall& call) {
+            return call.file.find("RunningWater") != std::string::npos;
+        });
+    };
+    enterAt(20, {{"keg", "empty"}});
+    auto g = locationGroup(20);
+    EXPECT_EQ(runningWater(), 1);
+    EXPECT_EQ(state("kegempty_seen"), "yes");
+    ASSERT_TRUE(objectById(g, "scene20_oilspill"));
+    EXPECT_EQ(objectById(g, "scene20_oilspill")->alpha, 0);
+    EXPECT_TRUE(objectById(g, "scene20_oilcolumn"));
+    leaveScreen();
+
+    enterAt(20);
+    g = locationGroup(20);
+    EXPECT_EQ(runningWater(), 1);
+    ASSERT_TRUE(objectById(g, "scene20_oilspill"));
+    EXPECT_EQ(objectById(g, "scene20_oilspill")->alpha, 1);
+    EXPECT_FALSE(objectById(g, "scene20_oilcolumn"));
+}
+
+// ---- location 27: the fuse box's sprites --------------------------------------------------------
+
+TEST_F(MineLocationsTest, TheFuseBoxBuildsItsSparksInEveryStateAboveTheTorch) {
+    struct Case {
+        StateList states;
+        const char* torch;  // the torch picture the sparks must lie above, or nullptr
+    };
+    const Case cases[] = {
+        {{}, nullptr},
+        {{{"fusebox", "open"}, {"stick", "placed"}}, "scene27_torch"},
+        {{{"fusebox", "open"}, {"stick", "placed_gas"}}, "scene27_torchgas"},
+        {{{"fusebox", "open"}, {"stick", "placed_lit"}}, "scene27_lit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.torch ? c.torch : "closed");
+        writeNewGame();
+        enterAt(27, c.states);
+        auto g = locationGroup(27);
+        EXPECT_EQ(g->fields.get<bool>("switch_down") ? *g->fields.get<bool>("switch_down") : true, false);
+        auto spark = g->fields.object<engine::Sprite>("scene27_spark_anim");
+        ASSERT_TRUE(spark);
+        EXPECT_FALSE(spark->isPlaying());
+        ASSERT_EQ(spark->sequences.size(), 1u);
+        EXPECT_EQ(spark->sequences[0].name, "normal");
+        EXPECT_EQ(spark->sequences[0].count, 63);
+        EXPECT_EQ(spark->sequences[0].time, 2200);
+        EXPECT_EQ(spark->sequences[0].loopCount, 1);
+        // One frame fills the sprite's box: the scaled frame is as wide as its box allows.
+        EXPECT_NEAR(spark->contentBounds().xMax - spark->contentBounds().xMin, 46 * spark->xScale, 1e-9);
+        if (c.torch) {
+            auto torch = objectById(g, c.torch);
+            ASSERT_TRUE(torch);
+            EXPECT_GT(g->indexOf(spark.get()), g->indexOf(torch.get()));
+        }
+        leaveScreen();
+    }
+}
+
+TEST_F(MineLocationsTest, TheBurningTorchRebuildsItsFireAndItsLoopOutlivesTheLocation) {
+    enterAt(27, {{"fusebox", "open"}, {"stick", "placed_lit"}});
+    settle();
+    auto g = locationGroup(27);
+    auto fire = g->fields.object<engine::Sprite>("scene27_fire_anim");
+    ASSERT_TRUE(fire);
+    EXPECT_TRUE(fire->isPlaying());
+    EXPECT_EQ(fire->sequences[0].count, 60);
+    EXPECT_EQ(fire->sequences[0].time, 2000);
+    EXPECT_EQ(fire->sequences[0].loopCount, 0);
+    EXPECT_TRUE(objectById(g, "scene27_torchlit"));
+    EXPECT_TRUE(screenview::sounds().isLoopPlaying());
+
+    move(27, 26);
+    harness->advance(600);
+    EXPECT_TRUE(fire->isRemoved());
+    EXPECT_TRUE(screenview::sounds().isLoopPlaying());
+    EXPECT_TRUE(objectById(locationGroup(26), "scene26_fire"));
+}
+
+TEST_F(MineLocationsTest, TheFireBuilderAddsAStoppedFlameToTheFuseBox) {
+    enterAt(27, {{"fusebox", "open"}, {"stick", "placed_gas"}});
+    auto g = locationGroup(27);
+    EXPECT_FALSE(g->fields.has("scene27_fire_anim"));
+    screenview::loadScene27FireAnim();  // as the switch's ignite step does
+    auto fire = g->fields.object<engine::Sprite>("scene27_fire_anim");
+    ASSERT_TRUE(fire);
+    EXPECT_FALSE(fire->isPlaying());
+    EXPECT_EQ(fire->parent(), g.get());
+}
+
+}  // namespace
