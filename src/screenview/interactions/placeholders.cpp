@@ -6,16 +6,6 @@
 
 namespace screenview {
 
-// Object handlers of the train and the storage yard: interactions issue.
-bool scene3Window(const engine::TapEvent*) { return false; }
-bool scene4Pipe(const engine::TapEvent*) { return false; }
-bool scene9Sign(const engine::TapEvent*) { return false; }
-bool scene11Maze(const engine::TapEvent*) { return false; }
-bool scene13Screwdriver(const engine::TapEvent*) { return false; }
-bool scene13Clutter(const engine::TapEvent*) { return false; }
-bool scene14Clutter(const engine::TapEvent*) { return false; }
-bool scene14Stick(const engine::TapEvent*) { return false; }
-
 // Object handlers of locations 16 to 73: handler issues I, II and the mine-exit issue.
 bool scene16Sign(const engine::TapEvent*) { return false; }
 bool scene19Motor(const engine::TapEvent*) { return false; }

@@ -1,0 +1,66 @@
+// Object handlers on the headless engine: the navigation fixture (new game, every sound present,
+// played effects recorded) plus real taps by handler name, items held and used by drop or by
+// selection in the bar, and readers of the location group.
+#pragma once
+#include <string>
+
+#include "inventory/inv_class.hpp"
+#include "inventory/inventory_query.hpp"
+#include "navigation_fixture.hpp"
+#include "screenview/interactions/handlers.hpp"
+#include "screenview/interactions/pattern.hpp"
+
+namespace handlertest {
+
+namespace sv = screenview;
+
+class HandlerTest : public navtest::NavTest {
+public:
+    // A real tap on the centre of the topmost hot spot bound to that handler; false when none is shown.
+    bool tapOn(const std::string& handler) {
+        const auto found = engine::stage().findByHandler(handler);
+        if (found.empty()) return false;
+        const auto b = found.front()->contentBounds();
+        harness->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        return true;
+    }
+    // The item (image name without ".png") joins the bar silently.
+    static void give(const std::string& item) { sv::takeItemNoLabel(item + "_key", "yes", item); }
+    // The handler as the drop dispatch calls it with that item dropped.
+    static bool drop(const std::string& item, bool (*handler)(const engine::TapEvent*)) {
+        useItem(item);
+        const bool result = handler(nullptr);
+        dropItem();
+        return result;
+    }
+    // Selects the item in the opened bar, as a player does before tapping a hot spot.
+    void select(const std::string& item) {
+        if (!sv::inventory().getInventoryHidden()) sv::showHideInventoryStack();
+        advance(400);
+        auto& bar = *inventory::bar();
+        for (int slot = 1; slot <= 5; ++slot) {
+            if (bar.getImageNameForItemImage(std::to_string(slot), false) == item) {
+                const auto b = bar.itemImage(slot)->contentBounds();
+                harness->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+                return;
+            }
+        }
+        ADD_FAILURE() << item << " is not in the bar";
+    }
+    static bool shows(int location, const std::string& id) {
+        return sv::objectById(sv::locationGroup(location), id) != nullptr;
+    }
+    static double alphaOf(int location, const std::string& id) {
+        const auto o = sv::objectById(sv::locationGroup(location), id);
+        return o ? o->alpha : -1;
+    }
+    static bool saysRefusal() {
+        for (const auto& line : sv::refusalLines()) {
+            if (says(line)) return true;
+        }
+        return false;
+    }
+    static bool saysText(const std::string& english) { return mainText().find(english) != std::string::npos; }
+};
+
+}  // namespace handlertest
