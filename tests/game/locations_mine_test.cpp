@@ -14,7 +14,7 @@ using namespace locations_testing;
 using screenview::locationGroup;
 using screenview::objectById;
 
-constexpr int kFirst = 16, kLast = 28;
+constexpr int kFirst = 16, kLast = 42;
 
 struct SweepCase {
     int location;
@@ -44,6 +44,20 @@ const std::vector<SweepCase>& laterStates() {
         {27, {{"fusebox", "open"}, {"stick", "placed"}}},
         {27, {{"fusebox", "open"}, {"stick", "placed_gas"}}},
         {27, {{"fusebox", "open"}, {"stick", "placed_lit"}}},
+        {29, {{"woodrm_locker", "open"}, {"mazecard", "placed"}}},
+        {29, {{"woodrm_locker", "open"}, {"mazecard", "yes"}, {"woodpieces", "yes"}}},
+        {29, {{"mazecard", "placed"}}},
+        {30, {{"mazecard", "placed"}}},
+        {31, {{"woodrm_locker", "open"}}},
+        {31, {{"woodrm_locker", "open"}, {"woodpieces", "yes"}}},
+        {34, {{"blueprints", "2"}}},
+        {36, {{"cb", "on"}, {"boltcutters", "yes"}, {"winch", "mid"}, {"chain", "placed"}}},
+        {38, {{"cb", "on"}, {"chain", "placed"}, {"woodpadlock", "placed"}}},
+        {38, {{"winch", "down"}}},
+        {39, {{"chain", "placed"}}},
+        {39, {{"chain", "placed"}, {"woodpadlock", "placed"}}},
+        {40, {{"cb", "on"}, {"boltcutters", "yes"}}},
+        {41, {{"lever", "yes"}}},
     };
     return cases;
 }
@@ -238,6 +252,49 @@ TEST_F(MineLocationsTest, TheFireBuilderAddsAStoppedFlameToTheFuseBox) {
     ASSERT_TRUE(fire);
     EXPECT_FALSE(fire->isPlaying());
     EXPECT_EQ(fire->parent(), g.get());
+}
+
+// ---- locations 36 and 38: the hook's picture ----------------------------------------------------
+
+std::string backgroundOf(const engine::GroupRef& g) {
+    for (const auto& child : g->children()) {
+        if (auto img = std::dynamic_pointer_cast<engine::Image>(child)) return img->file;
+    }
+    return {};
+}
+
+TEST_F(MineLocationsTest, TheHookPictureFollowsItsLoadAndHeight) {
+    struct Case {
+        const char* winch;
+        const char* chain;
+        const char* padlock;
+        const char* picture;  // after "scene36_" or "scene38_"
+    };
+    const Case cases[] = {
+        {"up", "no", "locked", "nochain_up.png"},
+        {"mid", "placed", "yes", "detach_mid.png"},
+        {"mid", "cut", "placed", "nochain_mid.png"},  // the padlock alone hangs nothing
+        {"down", "placed", "placed", "attach_down.png"},
+        {"up", "placed", "placed", "attach_up.png"},
+        {"down", "yes", "unlocked", "nochain_down.png"},
+        {"stuck", "placed", "unlocked", "detach_down.png"},  // any other height counts as down
+    };
+    for (const auto& c : cases) {
+        for (int location : {36, 38}) {
+            SCOPED_TRACE(std::to_string(location) + " " + c.picture);
+            writeNewGame();
+            enterAt(location,
+                    {{"winch", c.winch}, {"chain", c.chain}, {"woodpadlock", c.padlock}, {"cb", "on"}});
+            auto g = locationGroup(location);
+            EXPECT_EQ(backgroundOf(g), "scene" + std::to_string(location) + "_" + c.picture);
+            if (location == 38) {
+                // The colour marks belong to the attached hook hanging up only.
+                EXPECT_EQ(static_cast<bool>(objectById(g, "scene38_cb")),
+                          std::string(c.picture) == "attach_up.png");
+            }
+            leaveScreen();
+        }
+    }
 }
 
 }  // namespace

@@ -31,6 +31,23 @@ bool scene24Key(const engine::TapEvent* e = nullptr);
 bool scene27Lid(const engine::TapEvent* e = nullptr);
 bool scene27Base(const engine::TapEvent* e = nullptr);
 bool scene27Switch(const engine::TapEvent* e = nullptr);
+bool scene29Shelf(const engine::TapEvent* e = nullptr);
+bool scene30Papers(const engine::TapEvent* e = nullptr);
+bool scene31Pieces(const engine::TapEvent* e = nullptr);
+bool scene33Maze(const engine::TapEvent* e = nullptr);
+bool scene34BP(const engine::TapEvent* e = nullptr);
+bool scene34SwapBP(const engine::TapEvent* e = nullptr);
+bool scene35Symbol(const engine::TapEvent* e = nullptr);
+bool scene38HookUp(const engine::TapEvent* e = nullptr);
+bool scene38Hook(const engine::TapEvent* e = nullptr);
+bool scene38Wheels(const engine::TapEvent* e = nullptr);
+bool scene38Downstairs(const engine::TapEvent* e = nullptr);
+bool scene39Hook(const engine::TapEvent* e = nullptr);
+bool scene40Boltcutters(const engine::TapEvent* e = nullptr);
+bool scene40Symbols(const engine::TapEvent* e = nullptr);
+bool scene41Boxes(const engine::TapEvent* e = nullptr);
+bool scene41Lever(const engine::TapEvent* e = nullptr);
+bool scene42Clock(const engine::TapEvent* e = nullptr);
 // Steps the loaders start: the emptied keg's oil spill at 20.
 void scene20AnimateOilSpill();
 

@@ -21,6 +21,23 @@ bool scene24Key(const engine::TapEvent*) { return false; }
 bool scene27Lid(const engine::TapEvent*) { return false; }
 bool scene27Base(const engine::TapEvent*) { return false; }
 bool scene27Switch(const engine::TapEvent*) { return false; }
+bool scene29Shelf(const engine::TapEvent*) { return false; }
+bool scene30Papers(const engine::TapEvent*) { return false; }
+bool scene31Pieces(const engine::TapEvent*) { return false; }
+bool scene33Maze(const engine::TapEvent*) { return false; }
+bool scene34BP(const engine::TapEvent*) { return false; }
+bool scene34SwapBP(const engine::TapEvent*) { return false; }
+bool scene35Symbol(const engine::TapEvent*) { return false; }
+bool scene38HookUp(const engine::TapEvent*) { return false; }
+bool scene38Hook(const engine::TapEvent*) { return false; }
+bool scene38Wheels(const engine::TapEvent*) { return false; }
+bool scene38Downstairs(const engine::TapEvent*) { return false; }
+bool scene39Hook(const engine::TapEvent*) { return false; }
+bool scene40Boltcutters(const engine::TapEvent*) { return false; }
+bool scene40Symbols(const engine::TapEvent*) { return false; }
+bool scene41Boxes(const engine::TapEvent*) { return false; }
+bool scene41Lever(const engine::TapEvent*) { return false; }
+bool scene42Clock(const engine::TapEvent*) { return false; }
 void scene20AnimateOilSpill() {}
 
 // Object handlers of locations 74 to 131: the mine-exit and tunnel handler issues.

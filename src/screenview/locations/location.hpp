@@ -177,6 +177,20 @@ void loadScene28();
 // Location 27's sprites: the sparks (played by the switch) and the burning torch's flame.
 void loadScene27SparkAnim();
 void loadScene27FireAnim();
+void loadScene29();
+void loadScene30();
+void loadScene31();
+void loadScene32();
+void loadScene33();
+void loadScene34();
+void loadScene35();
+void loadScene36();
+void loadScene37();
+void loadScene38();
+void loadScene39();
+void loadScene40();
+void loadScene41();
+void loadScene42();
 
 // `loadScene<N>`, locations 74 to 131.
 
