@@ -3,6 +3,8 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 
@@ -96,6 +98,28 @@ public:
 private:
     const char* module_;
     engine::GroupRef view_;
+};
+
+// Location 254's magnet hatch until its module lands: the stand-in view, and the two hooks the item
+// label and the special-scene callback call, remembered as they were told.
+class StandInMagnetHatch : public StandInPuzzle {
+public:
+    struct Argument {
+        double x = 0, y = 0;
+        std::string itemImage;
+        int phase = 0;
+    };
+    StandInMagnetHatch() : StandInPuzzle("scene254Puzzle") {}
+    void setIsGoodItemPressed(bool good) { goodItemPressed_ = good; }
+    void passArgument(double x, double y, const std::string& itemImage, int phase) {
+        arguments_.push_back({x, y, itemImage, phase});
+    }
+    bool goodItemPressed() const { return goodItemPressed_; }
+    const std::vector<Argument>& arguments() const { return arguments_; }
+
+private:
+    bool goodItemPressed_ = false;
+    std::vector<Argument> arguments_;
 };
 
 }  // namespace puzzles

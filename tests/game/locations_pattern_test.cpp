@@ -35,7 +35,7 @@ TEST(LocationTables, StartAlphaOfEveryLocation) {
 TEST(LocationTables, TeardownFormOfEveryLocation) {
     std::map<TeardownForm, int> count;
     int extras = 0;
-    for (int n = 1; n <= 250; ++n) {
+    for (int n = 1; n <= screenview::kLocationCount; ++n) {
         const auto* t = screenview::teardownOf(n);
         ASSERT_TRUE(t) << n;
         ++count[t->form];
@@ -43,16 +43,16 @@ TEST(LocationTables, TeardownFormOfEveryLocation) {
         // A puzzle teardown exactly where a puzzle is created.
         EXPECT_EQ(t->form != TeardownForm::Standard, screenview::puzzleModuleOf(n) != nullptr) << n;
     }
-    EXPECT_EQ(count[TeardownForm::Standard], 210);
+    EXPECT_EQ(count[TeardownForm::Standard], 213);
     EXPECT_EQ(extras, 12);
-    EXPECT_EQ(count[TeardownForm::Puzzle], 39);
+    EXPECT_EQ(count[TeardownForm::Puzzle], 42);
     EXPECT_EQ(count[TeardownForm::ByWoodPieces], 1);
     EXPECT_EQ(screenview::teardownOf(45)->form, TeardownForm::ByWoodPieces);
     EXPECT_EQ(screenview::teardownOf(2)->puzzleAlpha, 1);
     EXPECT_EQ(screenview::teardownOf(70)->puzzleAlpha, 0);
     EXPECT_EQ(screenview::teardownOf(140)->extra, screenview::TeardownExtra::FallingDoor);
     EXPECT_EQ(screenview::teardownOf(0), nullptr);
-    EXPECT_EQ(screenview::teardownOf(251), nullptr);
+    EXPECT_EQ(screenview::teardownOf(257), nullptr);
     EXPECT_EQ(screenview::puzzleModules().size(), 43u);
 }
 
@@ -67,6 +67,7 @@ TEST(LocationTables, LoaderTableHasEveryPlaceOnce) {
         EXPECT_FALSE(screenview::loaderEntry(name)) << '"' << name << '"';
     }
     for (int n = 1; n <= 15; ++n) EXPECT_TRUE(screenview::loaderEntry(std::to_string(n))->load) << n;
+    for (int n = 191; n <= 256; ++n) EXPECT_TRUE(screenview::loaderEntry(std::to_string(n))->load) << n;
 }
 
 // ---- teardowns ---------------------------------------------------------------------------------

@@ -58,6 +58,68 @@ void scene20AnimateOilSpill();
 // Object handlers, locations 159 to 190.
 
 // Object handlers, locations 191 to 256.
+bool scene191Down(const engine::TapEvent* e = nullptr);
+bool scene191Mountain(const engine::TapEvent* e = nullptr);
+bool scene192WinchEmpty(const engine::TapEvent* e = nullptr);
+bool scene193Room(const engine::TapEvent* e = nullptr);
+bool scene193Crank(const engine::TapEvent* e = nullptr);
+bool scene197Pond(const engine::TapEvent* e = nullptr);
+bool scene199CacheBox(const engine::TapEvent* e = nullptr);
+bool scene199CacheBoxInside(const engine::TapEvent* e = nullptr);
+bool scene201Hatch(const engine::TapEvent* e = nullptr);
+bool scene202Hatch(const engine::TapEvent* e = nullptr);
+bool scene204Sign(const engine::TapEvent* e = nullptr);
+bool scene207Sign(const engine::TapEvent* e = nullptr);
+bool scene209Panel(const engine::TapEvent* e = nullptr);
+bool scene210ToolBox(const engine::TapEvent* e = nullptr);
+bool scene210Hexkey(const engine::TapEvent* e = nullptr);
+bool scene211Boxes(const engine::TapEvent* e = nullptr);
+bool scene211Crossbow(const engine::TapEvent* e = nullptr);
+bool scene213Paper(const engine::TapEvent* e = nullptr);
+bool scene213PaperBackground(const engine::TapEvent* e = nullptr);
+bool scene213PaperForeground(const engine::TapEvent* e = nullptr);
+bool scene214Symbols(const engine::TapEvent* e = nullptr);
+bool scene216Bed(const engine::TapEvent* e = nullptr);
+bool scene217Poster(const engine::TapEvent* e = nullptr);
+bool scene218Cabinet(const engine::TapEvent* e = nullptr);
+bool scene218CabinetInside(const engine::TapEvent* e = nullptr);
+bool scene218Bottles(const engine::TapEvent* e = nullptr);
+bool scene218Symbol1(const engine::TapEvent* e = nullptr);
+bool scene218Symbol2(const engine::TapEvent* e = nullptr);
+bool scene218XrayCard(const engine::TapEvent* e = nullptr);
+bool scene219Key(const engine::TapEvent* e = nullptr);
+bool scene220BunkerDoor(const engine::TapEvent* e = nullptr);
+bool scene223Numbers(const engine::TapEvent* e = nullptr);
+bool scene227Fence(const engine::TapEvent* e = nullptr);
+bool scene228Sign(const engine::TapEvent* e = nullptr);
+bool scene229Symbol(const engine::TapEvent* e = nullptr);
+bool scene233GasOpener(const engine::TapEvent* e = nullptr);
+bool scene234GloveBox(const engine::TapEvent* e = nullptr);
+bool scene234StartCar(const engine::TapEvent* e = nullptr);
+bool scene234GarageDoor(const engine::TapEvent* e = nullptr);
+bool scene238Window(const engine::TapEvent* e = nullptr);
+bool scene238Door(const engine::TapEvent* e = nullptr);
+bool scene239Sign(const engine::TapEvent* e = nullptr);
+bool scene239Distance(const engine::TapEvent* e = nullptr);
+bool scene240Clock(const engine::TapEvent* e = nullptr);
+bool scene240CarKeys(const engine::TapEvent* e = nullptr);
+bool scene241Plant(const engine::TapEvent* e = nullptr);
+bool scene241Fan(const engine::TapEvent* e = nullptr);
+bool scene242Beds(const engine::TapEvent* e = nullptr);
+bool scene242Jerrycan(const engine::TapEvent* e = nullptr);
+bool scene242XrayCard(const engine::TapEvent* e = nullptr);
+bool scene243XrayLight(const engine::TapEvent* e = nullptr);
+// (The diary pages of 246 belong with the handlers of the diary's own location, 52.)
+bool scene246Page1(const engine::TapEvent* e = nullptr);
+bool scene246Page2(const engine::TapEvent* e = nullptr);
+bool scene248Map(const engine::TapEvent* e = nullptr);
+bool scene249Page1(const engine::TapEvent* e = nullptr);
+bool scene249Page2(const engine::TapEvent* e = nullptr);
+bool scene250Calendar(const engine::TapEvent* e = nullptr);
+bool scene251CleaningSolution(const engine::TapEvent* e = nullptr);
+bool scene253Symbols(const engine::TapEvent* e = nullptr);
+bool scene255Hatch(const engine::TapEvent* e = nullptr);
+bool scene255Gear(const engine::TapEvent* e = nullptr);
 
 // The dream scenes d1 to d4.
 

@@ -47,6 +47,68 @@ void scene20AnimateOilSpill() {}
 // Object handlers of locations 159 to 190: the lake and cabin handler issue.
 
 // Object handlers of locations 191 to 256: the ruins, garage and close-up handler issues.
+bool scene191Down(const engine::TapEvent*) { return false; }
+bool scene191Mountain(const engine::TapEvent*) { return false; }
+bool scene192WinchEmpty(const engine::TapEvent*) { return false; }
+bool scene193Room(const engine::TapEvent*) { return false; }
+bool scene193Crank(const engine::TapEvent*) { return false; }
+bool scene197Pond(const engine::TapEvent*) { return false; }
+bool scene199CacheBox(const engine::TapEvent*) { return false; }
+bool scene199CacheBoxInside(const engine::TapEvent*) { return false; }
+bool scene201Hatch(const engine::TapEvent*) { return false; }
+bool scene202Hatch(const engine::TapEvent*) { return false; }
+bool scene204Sign(const engine::TapEvent*) { return false; }
+bool scene207Sign(const engine::TapEvent*) { return false; }
+bool scene209Panel(const engine::TapEvent*) { return false; }
+bool scene210ToolBox(const engine::TapEvent*) { return false; }
+bool scene210Hexkey(const engine::TapEvent*) { return false; }
+bool scene211Boxes(const engine::TapEvent*) { return false; }
+bool scene211Crossbow(const engine::TapEvent*) { return false; }
+bool scene213Paper(const engine::TapEvent*) { return false; }
+bool scene213PaperBackground(const engine::TapEvent*) { return false; }
+bool scene213PaperForeground(const engine::TapEvent*) { return false; }
+bool scene214Symbols(const engine::TapEvent*) { return false; }
+bool scene216Bed(const engine::TapEvent*) { return false; }
+bool scene217Poster(const engine::TapEvent*) { return false; }
+bool scene218Cabinet(const engine::TapEvent*) { return false; }
+bool scene218CabinetInside(const engine::TapEvent*) { return false; }
+bool scene218Bottles(const engine::TapEvent*) { return false; }
+bool scene218Symbol1(const engine::TapEvent*) { return false; }
+bool scene218Symbol2(const engine::TapEvent*) { return false; }
+bool scene218XrayCard(const engine::TapEvent*) { return false; }
+bool scene219Key(const engine::TapEvent*) { return false; }
+bool scene220BunkerDoor(const engine::TapEvent*) { return false; }
+bool scene223Numbers(const engine::TapEvent*) { return false; }
+bool scene227Fence(const engine::TapEvent*) { return false; }
+bool scene228Sign(const engine::TapEvent*) { return false; }
+bool scene229Symbol(const engine::TapEvent*) { return false; }
+bool scene233GasOpener(const engine::TapEvent*) { return false; }
+bool scene234GloveBox(const engine::TapEvent*) { return false; }
+bool scene234StartCar(const engine::TapEvent*) { return false; }
+bool scene234GarageDoor(const engine::TapEvent*) { return false; }
+bool scene238Window(const engine::TapEvent*) { return false; }
+bool scene238Door(const engine::TapEvent*) { return false; }
+bool scene239Sign(const engine::TapEvent*) { return false; }
+bool scene239Distance(const engine::TapEvent*) { return false; }
+bool scene240Clock(const engine::TapEvent*) { return false; }
+bool scene240CarKeys(const engine::TapEvent*) { return false; }
+bool scene241Plant(const engine::TapEvent*) { return false; }
+bool scene241Fan(const engine::TapEvent*) { return false; }
+bool scene242Beds(const engine::TapEvent*) { return false; }
+bool scene242Jerrycan(const engine::TapEvent*) { return false; }
+bool scene242XrayCard(const engine::TapEvent*) { return false; }
+bool scene243XrayLight(const engine::TapEvent*) { return false; }
+bool scene248Map(const engine::TapEvent*) { return false; }
+bool scene249Page1(const engine::TapEvent*) { return false; }
+bool scene249Page2(const engine::TapEvent*) { return false; }
+bool scene250Calendar(const engine::TapEvent*) { return false; }
+bool scene251CleaningSolution(const engine::TapEvent*) { return false; }
+bool scene253Symbols(const engine::TapEvent*) { return false; }
+bool scene255Hatch(const engine::TapEvent*) { return false; }
+bool scene255Gear(const engine::TapEvent*) { return false; }
+// The diary pages of 246: the handler issue of the diary's location 52.
+bool scene246Page1(const engine::TapEvent*) { return false; }
+bool scene246Page2(const engine::TapEvent*) { return false; }
 
 }  // namespace screenview
 
@@ -94,7 +156,7 @@ PuzzleRef newScene226Puzzle() { return std::make_shared<StandInPuzzle>("scene226
 PuzzleRef newScene243Puzzle() { return std::make_shared<StandInPuzzle>("scene243Puzzle"); }
 PuzzleRef newScene247Puzzle() { return std::make_shared<StandInPuzzle>("scene247Puzzle"); }
 PuzzleRef newScene252Puzzle() { return std::make_shared<StandInPuzzle>("scene252Puzzle"); }
-PuzzleRef newScene254Puzzle() { return std::make_shared<StandInPuzzle>("scene254Puzzle"); }
+PuzzleRef newScene254Puzzle() { return std::make_shared<StandInMagnetHatch>(); }
 PuzzleRef newScene256Puzzle() { return std::make_shared<StandInPuzzle>("scene256Puzzle"); }
 
 }  // namespace puzzles

@@ -106,7 +106,7 @@ struct Teardown {
     TeardownExtra extra = TeardownExtra::None;
     double puzzleAlpha = 0;  // puzzle form: the group's alpha at the start
 };
-// The teardown of 1..250; nullptr outside.
+// The teardown of 1..256; nullptr outside.
 const Teardown* teardownOf(int location);
 
 // `clearScene<N>`: starts taking location N away; one crossfade time later the group is gone, the
@@ -199,5 +199,84 @@ void loadScene42();
 // `loadScene<N>`, locations 159 to 190.
 
 // `loadScene<N>`, locations 191 to 256.
+// The gondola and the camp path.
+void loadScene191();
+void loadScene192();
+void loadScene193();
+void loadScene194();
+void loadScene195();
+void loadScene196();
+void loadScene197();
+void loadScene198();
+void loadScene199();
+void loadScene200();
+// The ruins, the cellar and the bunker entrance.
+void loadScene201();
+void loadScene202();
+void loadScene203();
+void loadScene204();
+void loadScene205();
+void loadScene206();
+void loadScene207();
+void loadScene208();
+void loadScene209();
+void loadScene210();
+void loadScene211();
+void loadScene212();
+void loadScene213();
+void loadScene214();
+// The bunker interior and the lock views.
+void loadScene215();
+void loadScene216();
+void loadScene217();
+void loadScene218();
+void loadScene219();
+void loadScene220();
+void loadScene221();
+void loadScene222();
+void loadScene223();
+void loadScene224();
+void loadScene225();
+void loadScene226();
+// The fence, the garage, the car and the medical tent.
+void loadScene227();
+void loadScene228();
+void loadScene229();
+void loadScene230();
+void loadScene231();
+void loadScene232();
+void loadScene233();
+void loadScene234();
+void loadScene235();
+void loadScene236();
+void loadScene237();
+void loadScene238();
+void loadScene239();
+void loadScene240();
+void loadScene241();
+void loadScene242();
+void loadScene243();
+// The close-up views.
+void loadScene244();
+void loadScene245();
+void loadScene246();
+void loadScene247();
+void loadScene248();
+void loadScene249();
+void loadScene250();
+void loadScene251();
+void loadScene252();
+void loadScene253();
+void loadScene254();
+void loadScene255();
+void loadScene256();
+// Location 254's special-scene callback: the inventory bar reports each position of a dragged item
+// (x, y, its image name with ".png", phase 0 while moving and 1 when released); it goes on to the magnet
+// hatch while that exists, otherwise the registration is cleared.
+void scene254SpecialSceneTemp(double x, double y, const std::string& itemImage, int phase);
+// The satchel's view has nothing of its own to build; nothing calls it.
+void loadSatchelUI();
+// Location 254's magnet hatch while its puzzle exists (nullptr otherwise).
+puzzles::StandInMagnetHatch* magnetHatch();
 
 }  // namespace screenview

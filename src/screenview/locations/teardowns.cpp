@@ -1,4 +1,4 @@
-// The teardowns of locations 1 to 250: the standard and puzzle forms written once, and the table that
+// The teardowns of every location: the standard and puzzle forms written once, and the table that
 // says which form (and which extra step) each location has.
 #include <array>
 #include <cassert>
@@ -10,7 +10,7 @@ namespace screenview {
 
 namespace {
 
-constexpr int kTeardownCount = 250;
+constexpr int kTeardownCount = kLocationCount;
 constexpr double kGateFadeShare = 0.6;  // of the crossfade time
 constexpr double kFenceFadeMs = 200;
 constexpr double kLitTunnelFadeMs = 300;
@@ -26,7 +26,7 @@ constexpr Range kStandard[] = {
     {46, 69},   {74, 74},   {76, 79},   {81, 88},   {90, 98},   {101, 101}, {103, 105},
     {108, 109}, {111, 112}, {114, 116}, {119, 124}, {126, 126}, {128, 132}, {134, 138},
     {141, 144}, {147, 157}, {159, 172}, {174, 174}, {176, 177}, {179, 187}, {189, 191},
-    {193, 211}, {213, 220}, {227, 242}, {244, 246}, {248, 250},
+    {193, 211}, {213, 220}, {227, 242}, {244, 246}, {248, 251}, {253, 253}, {255, 255},
 };
 
 struct ExtraRow {
@@ -45,7 +45,8 @@ constexpr ExtraRow kStandardWithExtra[] = {
 // Puzzle teardowns by the group's alpha at the start (what the player sees leave is the puzzle's view).
 constexpr int kPuzzleTransparent[] = {70,  71,  72,  73,  75,  80,  107, 110, 113, 117,
                                       125, 127, 139, 145, 146, 158, 173, 175, 178, 188,
-                                      192, 212, 221, 222, 223, 224, 225, 226, 243, 247};
+                                      192, 212, 221, 222, 223, 224, 225, 226, 243, 247,
+                                      252, 254, 256};
 constexpr int kPuzzleOpaque[] = {2, 7, 12, 18, 21, 22, 32, 33, 37};
 
 constexpr int kWoodBoxLocation = 45;
