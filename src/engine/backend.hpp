@@ -34,6 +34,7 @@ struct EngineConfig {
     bool placeholderArt = false;      // missing pictures are drawn as labelled frames
     int pixelWidth = 1280, pixelHeight = 800;
     std::uint64_t seed = 1;
+    int framesPerSecond = 60;  // the window's frame pacing; the framework's time system measures in it
 };
 
 // Starts the engine core on a backend: content size from the pixel size (height 500, width 500 x aspect),

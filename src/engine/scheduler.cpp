@@ -97,9 +97,10 @@ struct Scheduler::Entry {
         from.clear();
         to.clear();
         for (auto& [prop, value] : params.to) {
-            double v = property(*target, prop);
-            from.push_back(v);
-            to.push_back(params.delta ? v + value : value);
+            const double v = property(*target, prop);
+            const double given = params.delta ? v + value : value;
+            from.push_back(params.from ? given : v);
+            to.push_back(params.from ? v : given);
         }
     }
     void apply(double k) {

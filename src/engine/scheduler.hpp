@@ -22,6 +22,7 @@ struct Tween {
     std::vector<std::pair<Prop, double>> to;  // target values
     bool delta = false;                       // targets are offsets from the values at the start
     std::function<void()> onComplete;         // not called when cancelled or the target is removed
+    bool from = false;  // the values are where it starts: it moves from them to the values it had
 };
 
 class Scheduler {

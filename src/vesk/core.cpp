@@ -5,8 +5,17 @@
 
 #include "engine/log.hpp"
 #include "engine/services.hpp"
+#include "vesk/systems/colour.hpp"
 #include "vesk/systems/config.hpp"
+#include "vesk/systems/file.hpp"
+#include "vesk/systems/font.hpp"
+#include "vesk/systems/language.hpp"
+#include "vesk/systems/maths.hpp"
+#include "vesk/systems/random.hpp"
 #include "vesk/systems/system.hpp"
+#include "vesk/systems/time.hpp"
+#include "vesk/systems/timer.hpp"
+#include "vesk/systems/transition.hpp"
 #include "vesk/systems/utils.hpp"
 #include "vesk/vesk.hpp"
 
@@ -15,9 +24,18 @@ namespace {
 
 constexpr char kIniFile[] = "vesk.ini";
 
+template <class T>
+SystemFactory make() {
+    return [] { return std::make_unique<T>(); };
+}
+
+// Every optional system that "vesk.ini" may name.
 std::map<std::string, SystemFactory>& registry() {
     static std::map<std::string, SystemFactory> factories = {
-        {"config", [] { return std::make_unique<Config>(); }},
+        {"config", make<Config>()},         {"time", make<Time>()},     {"timer", make<Timer>()},
+        {"transition", make<Transition>()}, {"random", make<Random>()}, {"maths", make<Maths>()},
+        {"colour", make<Colour>()},         {"font", make<Font>()},     {"language", make<Language>()},
+        {"file", make<File>()},
     };
     return factories;
 }
@@ -123,6 +141,23 @@ void Core::togglePause() {
         resume();
     } else {
         pause();
+    }
+}
+
+void Core::enterFrame() {
+    auto* time = findAs<Time>("time");
+    if (!time) {
+        engine::print("WARNING: the per-frame pass needs the time system");
+        return;
+    }
+    time->enterFrame();
+    const double delta = time->delta();
+    if (isPaused()) {
+        return;
+    }
+    for (const auto& s : impl_->systems) {
+        ++s->lifetimeFrames_;
+        s->update(delta);
     }
 }
 

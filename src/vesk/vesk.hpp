@@ -1,6 +1,7 @@
 // The framework object `vesk` (class Core) with its named systems, and the data store that holds every
 // state key and setting.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,13 +21,17 @@ public:
     virtual ~System() = default;
     const std::string& name() const { return name_; }
     virtual void postInit() {}
-    virtual void update(double /*ms*/) {}
+    virtual void update(double /*delta*/) {}  // the frame's length in frames of the configured rate
     virtual void onPause() {}
     virtual void onResume() {}
     virtual void destroy() {}
+    // Frames counted by the core's per-frame pass since the system was created.
+    std::uint64_t lifetimeFrames() const { return lifetimeFrames_; }
 
 private:
+    friend class Core;
     std::string name_;
+    std::uint64_t lifetimeFrames_ = 0;
 };
 
 // The persistent key/value table (class `Data`), saved as JSON then Base64 in the preference entry
@@ -85,11 +90,19 @@ public:
     Utils& utils();
     SystemInfo& system();
     System* find(const std::string& name) const;  // nullptr when no such system was created
+    // The system of that name as its class; nullptr when it was not created.
+    template <class T>
+    T* findAs(const std::string& name) const {
+        return dynamic_cast<T*>(find(name));
+    }
     const std::vector<std::unique_ptr<System>>& systems() const;
     bool isPaused() const;
     void pause();
     void resume();
     void togglePause();
+    // The per-frame pass: the time system first, then every system's update with the time system's
+    // delta. Nothing registers it with the engine's frames; whoever wants it calls it.
+    void enterFrame();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -102,6 +115,13 @@ Core& core();
 bool isLoaded();
 // Drops the framework object (tests and a restart of the application in the play-script runner).
 void unload();
+
+// The optional system of that name as its class, when the framework is loaded and created it; what the
+// optional systems use to reach one another while an operation runs.
+template <class T>
+T* optionalSystem(const std::string& name) {
+    return isLoaded() ? core().findAs<T>(name) : nullptr;
+}
 
 // Optional systems are created from "vesk.ini" by name through this registry.
 using SystemFactory = std::function<std::unique_ptr<System>()>;

@@ -173,6 +173,23 @@ TEST_F(SchedulerTest, TweenDelayCapturesStartValuesWhenItBegins) {
     EXPECT_EQ(r->x, 50);
 }
 
+TEST_F(SchedulerTest, FromTweenStartsAtTheGivenValuesAndEndsAtTheCurrentOnes) {
+    auto r = newRect(nullptr, 0, 0, 10, 10);
+    r->x = 100;
+    r->alpha = 1;
+    Tween tween{100, 50, Ease::Linear, {{Prop::X, 0}, {Prop::Alpha, 0}}, false, nullptr};
+    tween.from = true;
+    scheduler().to(r, tween);
+    advance(50);  // the values are taken when the delay ends
+    EXPECT_EQ(r->x, 0);
+    advance(50);
+    EXPECT_DOUBLE_EQ(r->x, 50);
+    EXPECT_DOUBLE_EQ(r->alpha, 0.5);
+    advance(50);
+    EXPECT_EQ(r->x, 100);
+    EXPECT_EQ(r->alpha, 1);
+}
+
 TEST_F(SchedulerTest, TweenEndAndTimerOnTheSameTimeKeepCreationOrder) {
     auto r = newRect(nullptr, 0, 0, 10, 10);
     std::vector<std::string> order;

@@ -18,7 +18,6 @@ namespace {
 WindowBackend* runningBackend = nullptr;
 // A stall (a dragged window, a debugger) moves the clock by at most this much in one frame.
 constexpr double kMaxStepMs = 250;
-constexpr double kFrameMs = 1000.0 / 60;  // pacing when the renderer has no vertical sync
 
 double nowMs() {
     using namespace std::chrono;
@@ -69,6 +68,7 @@ int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void(
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(session.renderer, &info);
     const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    const double frameMs = 1000.0 / std::max(1, config.framesPerSecond);  // pacing without vertical sync
 
     // The content area takes the window's aspect as it opens (full screen: the display's).
     EngineConfig c = config;
@@ -93,7 +93,7 @@ int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void(
         backend->draw();
         if (!vsync) {
             const double spent = nowMs() - frameStart;
-            if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+            if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
         }
     }
     sys().emit(SystemEvent::Exit);
