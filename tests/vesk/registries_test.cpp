@@ -126,7 +126,7 @@ TEST_F(RegistriesTest, FileChecksStayInsideTheirDirectory) {
     fs::create_directories(documents / "folder");
     writeFile(documents.parent_path() / "beside.txt", "x");
     struct Case {
-        const char* path;
+        std::string path;
         engine::Dir dir;
         bool exists;
     };
@@ -135,7 +135,7 @@ TEST_F(RegistriesTest, FileChecksStayInsideTheirDirectory) {
         {"absent.txt", engine::Dir::Documents, false},
         {"folder", engine::Dir::Documents, false},  // a folder is no file
         {"../beside.txt", engine::Dir::Documents, false},
-        {(documents / "notes.txt").c_str(), engine::Dir::Documents, false},  // absolute
+        {(documents / "notes.txt").string(), engine::Dir::Documents, false},  // absolute
         {"vesk.ini", engine::Dir::Resources, true},
         {"notes.txt", engine::Dir::Resources, false},
     };
