@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,6 +55,51 @@ public:
     void destroy() override {}
 };
 
+// The hot spots of a group (children with a tap listener), in creation order.
+inline std::vector<engine::ObjectRef> hotSpots(const engine::GroupRef& g) {
+    std::vector<engine::ObjectRef> out;
+    for (const auto& child : g->children()) {
+        if (child->hasTapListener()) out.push_back(child);
+    }
+    return out;
+}
+
+// One location built from a state: the new-game state with these keys over it.
+struct SweepCase {
+    int location;
+    StateList states;
+};
+
+inline std::string describeCase(const SweepCase& c) {
+    std::string out = std::to_string(c.location);
+    for (const auto& [key, value] : c.states) out += " " + key + "=" + value;
+    return out;
+}
+
+// Hot spots that lie over one another on purpose: a handler that passes the tap on leaves it to the one
+// beneath.
+struct AllowedOverlap {
+    int location;
+    const char* upper;
+    const char* lower;
+};
+
+inline bool overlapAllowed(const std::vector<AllowedOverlap>& allowed, int location, const std::string& a,
+                           const std::string& b) {
+    return std::any_of(allowed.begin(), allowed.end(), [&](const AllowedOverlap& o) {
+        return o.location == location && ((a == o.upper && b == o.lower) || (a == o.lower && b == o.upper));
+    });
+}
+
+inline bool overlaps(const engine::Bounds& a, const engine::Bounds& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+inline std::string handlerOf(const engine::ObjectRef& spot) {
+    const auto names = spot->listenerNames();
+    return names.empty() ? std::string() : names.front();
+}
+
 class LocationsTest : public support::ScreenTest {
 protected:
     LocationsTest() : ScreenTest("locations") {
@@ -96,6 +142,65 @@ protected:
         data().set("scene", std::to_string(to));
     }
 
+    bool consoleHasError() const {
+        return std::any_of(console.begin(), console.end(), [](const std::string& line) {
+            return line.find("ERROR") != std::string::npos || line.find("WARNING") != std::string::npos ||
+                   line.find("is nil") != std::string::npos;
+        });
+    }
+
+    // What must hold of every location in every state: it builds without an error line at the back of
+    // the location layer; each hot spot and drop target names its handler and lies inside the play
+    // area, and none lies over another unless allowed; after the teardown nothing of it is left and the
+    // busy flag is clear.
+    void checkBuildAndTeardown(const SweepCase& c, const std::vector<AllowedOverlap>& allowed = {}) {
+        SCOPED_TRACE(describeCase(c));
+        writeNewGame();
+        console.clear();
+        enterAt(c.location, c.states);
+        settle();
+        EXPECT_FALSE(consoleHasError()) << ::testing::PrintToString(console);
+        auto g = screenview::locationGroup(c.location);
+        ASSERT_TRUE(g);
+        auto& s = screenview::screen();
+        EXPECT_EQ(g->parent(), s.locationLayer.get());
+        EXPECT_EQ(s.locationLayer->child(0), g) << "the location's group lies at the back";
+
+        const auto play = screenview::playAreaRect(screenview::areaBox(0, 0, 1, 1));
+        constexpr double eps = 1e-6;
+        auto inPlay = [&](double xMin, double yMin, double xMax, double yMax) {
+            return xMin >= play.x - eps && yMin >= play.y - eps && xMax <= play.x + play.width + eps &&
+                   yMax <= play.y + play.height + eps;
+        };
+        const auto spots = hotSpots(g);
+        for (size_t i = 0; i < spots.size(); ++i) {
+            const std::string name = handlerOf(spots[i]);
+            EXPECT_FALSE(name.empty()) << "hot spot " << i << " has no handler name";
+            const auto b = spots[i]->contentBounds();
+            EXPECT_TRUE(inPlay(b.xMin, b.yMin, b.xMax, b.yMax)) << name << " lies outside the play area";
+            for (size_t j = i + 1; j < spots.size(); ++j) {
+                const std::string other = handlerOf(spots[j]);
+                if (overlapAllowed(allowed, c.location, name, other)) continue;
+                EXPECT_FALSE(overlaps(b, spots[j]->contentBounds())) << name << " overlaps " << other;
+            }
+        }
+        for (const auto& d : s.dragTable) {
+            EXPECT_FALSE(d.handler.name().empty());
+            EXPECT_TRUE(inPlay(d.x, d.y, d.x + d.width, d.y + d.height)) << d.handler.name();
+        }
+
+        s.busy = true;
+        screenview::clearScene(c.location);
+        harness->advance(600);
+        EXPECT_TRUE(g->isRemoved());
+        EXPECT_EQ(screenview::locationGroup(c.location), nullptr);
+        EXPECT_FALSE(s.busy);
+        EXPECT_TRUE(s.dragTable.empty());
+        EXPECT_TRUE(s.locationLayer->children().empty()) << "something of the location was left behind";
+        EXPECT_FALSE(consoleHasError()) << ::testing::PrintToString(console);
+        leaveScreen();
+    }
+
     RecordingBar& installRecordingBar() {
         auto bar = std::make_unique<RecordingBar>();
         auto& ref = *bar;
@@ -131,15 +236,6 @@ inline std::vector<std::string> describe(const engine::GroupRef& g) {
         } else {
             out.push_back("other");
         }
-    }
-    return out;
-}
-
-// The hot spots of a group (children with a tap listener), in creation order.
-inline std::vector<engine::ObjectRef> hotSpots(const engine::GroupRef& g) {
-    std::vector<engine::ObjectRef> out;
-    for (const auto& child : g->children()) {
-        if (child->hasTapListener()) out.push_back(child);
     }
     return out;
 }

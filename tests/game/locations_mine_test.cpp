@@ -16,11 +16,6 @@ using screenview::objectById;
 
 constexpr int kFirst = 16, kLast = 42;
 
-struct SweepCase {
-    int location;
-    StateList states;
-};
-
 // The later states that change what a location builds (each location is also built from a new game).
 const std::vector<SweepCase>& laterStates() {
     static const std::vector<SweepCase> cases = {
@@ -62,39 +57,10 @@ const std::vector<SweepCase>& laterStates() {
     return cases;
 }
 
-// Hot spots that lie over one another on purpose: a handler that passes the tap on leaves it to the one
-// beneath.
-struct AllowedOverlap {
-    int location;
-    const char* upper;
-    const char* lower;
-};
-constexpr AllowedOverlap kAllowedOverlaps[] = {
+// Hot spots that lie over one another on purpose.
+const std::vector<AllowedOverlap> kAllowedOverlaps = {
     {27, "scene27Base", "scene27Lid"},  // the torch holder inside the box
 };
-
-bool overlapAllowed(int location, const std::string& a, const std::string& b) {
-    return std::any_of(std::begin(kAllowedOverlaps), std::end(kAllowedOverlaps),
-                       [&](const AllowedOverlap& o) {
-                           return o.location == location &&
-                                  ((a == o.upper && b == o.lower) || (a == o.lower && b == o.upper));
-                       });
-}
-
-bool overlaps(const engine::Bounds& a, const engine::Bounds& b) {
-    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
-}
-
-std::string handlerOf(const engine::ObjectRef& spot) {
-    const auto names = spot->listenerNames();
-    return names.empty() ? std::string() : names.front();
-}
-
-std::string describeCase(const SweepCase& c) {
-    std::string out = std::to_string(c.location);
-    for (const auto& [key, value] : c.states) out += " " + key + "=" + value;
-    return out;
-}
 
 class MineLocationsTest : public LocationsTest {
 protected:
@@ -105,58 +71,11 @@ protected:
         startEngine(config());
         writeNewGame();
     }
-
-    bool consoleHasError() const {
-        return std::any_of(console.begin(), console.end(), [](const std::string& line) {
-            return line.find("ERROR") != std::string::npos || line.find("WARNING") != std::string::npos ||
-                   line.find("is nil") != std::string::npos;
-        });
-    }
-
-    void checkBuildAndTeardown(const SweepCase& c) {
-        SCOPED_TRACE(describeCase(c));
-        writeNewGame();
-        console.clear();
-        enterAt(c.location, c.states);
-        settle();
-        EXPECT_FALSE(consoleHasError()) << ::testing::PrintToString(console);
-        auto g = locationGroup(c.location);
-        ASSERT_TRUE(g);
-        EXPECT_EQ(g->parent(), screenview::screen().locationLayer.get());
-
-        const auto play = screenview::playAreaRect(screenview::areaBox(0, 0, 1, 1));
-        constexpr double eps = 1e-6;
-        const auto spots = hotSpots(g);
-        for (size_t i = 0; i < spots.size(); ++i) {
-            const std::string name = handlerOf(spots[i]);
-            EXPECT_FALSE(name.empty()) << "hot spot " << i << " has no handler name";
-            const auto b = spots[i]->contentBounds();
-            EXPECT_TRUE(b.xMin >= play.x - eps && b.yMin >= play.y - eps &&
-                        b.xMax <= play.x + play.width + eps && b.yMax <= play.y + play.height + eps)
-                << name << " lies outside the play area";
-            for (size_t j = i + 1; j < spots.size(); ++j) {
-                const std::string other = handlerOf(spots[j]);
-                if (overlapAllowed(c.location, name, other)) continue;
-                EXPECT_FALSE(overlaps(b, spots[j]->contentBounds())) << name << " overlaps " << other;
-            }
-        }
-
-        auto& s = screenview::screen();
-        s.busy = true;
-        screenview::clearScene(c.location);
-        harness->advance(600);
-        EXPECT_TRUE(g->isRemoved());
-        EXPECT_EQ(locationGroup(c.location), nullptr);
-        EXPECT_FALSE(s.busy);
-        EXPECT_TRUE(s.dragTable.empty());
-        EXPECT_TRUE(s.locationLayer->children().empty()) << "something of the location was left behind";
-        leaveScreen();
-    }
 };
 
 TEST_F(MineLocationsTest, EveryLocationBuildsCleanlyAndLeavesNothingBehind) {
-    for (int n = kFirst; n <= kLast; ++n) checkBuildAndTeardown({n, {}});
-    for (const auto& c : laterStates()) checkBuildAndTeardown(c);
+    for (int n = kFirst; n <= kLast; ++n) checkBuildAndTeardown({n, {}}, kAllowedOverlaps);
+    for (const auto& c : laterStates()) checkBuildAndTeardown(c, kAllowedOverlaps);
 }
 
 // ---- location 20: the oil spill runs once -------------------------------------------------------

@@ -160,9 +160,6 @@ const std::vector<BuildCase>& buildCases() {
     return cases;
 }
 
-bool overlaps(const engine::Bounds& a, const engine::Bounds& b) {
-    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
-}
 bool inside(const engine::Bounds& inner, const engine::Bounds& outer) {
     return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin &&
            inner.yMax <= outer.yMax;

@@ -52,6 +52,75 @@ bool scene42Clock(const engine::TapEvent* e = nullptr);
 void scene20AnimateOilSpill();
 
 // Object handlers, locations 74 to 131.
+bool scene75Drawer(const engine::TapEvent* e = nullptr);
+bool scene75DrawerUnlock(const engine::TapEvent* e = nullptr);
+bool scene76Buttons(const engine::TapEvent* e = nullptr);
+bool scene77Sign(const engine::TapEvent* e = nullptr);
+bool scene81Gauge(const engine::TapEvent* e = nullptr);
+bool scene82ControlPad(const engine::TapEvent* e = nullptr);
+bool scene82LeakyPipes(const engine::TapEvent* e = nullptr);
+bool scene83Pipe(const engine::TapEvent* e = nullptr);
+bool scene83Key(const engine::TapEvent* e = nullptr);
+bool scene87Shelf(const engine::TapEvent* e = nullptr);
+bool scene87Gear(const engine::TapEvent* e = nullptr);
+bool scene89Collapse(const engine::TapEvent* e = nullptr);
+bool scene90Door(const engine::TapEvent* e = nullptr);
+bool scene90Beam(const engine::TapEvent* e = nullptr);
+bool scene91Pipe(const engine::TapEvent* e = nullptr);
+bool scene92Window(const engine::TapEvent* e = nullptr);
+bool scene92WindowCleanSpot(const engine::TapEvent* e = nullptr);
+bool scene92Spotlight(const engine::TapEvent* e = nullptr);
+bool scene93Wire(const engine::TapEvent* e = nullptr);
+bool scene94Rag(const engine::TapEvent* e = nullptr);
+bool scene94Collapse(const engine::TapEvent* e = nullptr);
+bool scene95Darkness(const engine::TapEvent* e = nullptr);
+bool scene95Room1(const engine::TapEvent* e = nullptr);
+bool scene95Room2(const engine::TapEvent* e = nullptr);
+bool scene95Boxes(const engine::TapEvent* e = nullptr);
+bool scene97Mess(const engine::TapEvent* e = nullptr);
+bool scene100TrafficLight(const engine::TapEvent* e = nullptr);
+bool scene102Dripping(const engine::TapEvent* e = nullptr);
+bool scene103DripSpot(const engine::TapEvent* e = nullptr);
+bool scene104Fence(const engine::TapEvent* e = nullptr);
+bool scene105Fence(const engine::TapEvent* e = nullptr);
+bool scene105Collapse(const engine::TapEvent* e = nullptr);
+bool scene106Folders(const engine::TapEvent* e = nullptr);
+bool scene106Papers(const engine::TapEvent* e = nullptr);
+bool scene106Newspaper(const engine::TapEvent* e = nullptr);
+bool scene106Sign(const engine::TapEvent* e = nullptr);
+bool scene109MetalBeams(const engine::TapEvent* e = nullptr);
+bool scene110Background(const engine::TapEvent* e = nullptr);
+bool scene110ControlPad(const engine::TapEvent* e = nullptr);
+bool scene111Door(const engine::TapEvent* e = nullptr);
+bool scene111DoorHandle(const engine::TapEvent* e = nullptr);
+bool scene112Bridge(const engine::TapEvent* e = nullptr);
+bool scene112OtherSide(const engine::TapEvent* e = nullptr);
+bool scene115MainSign(const engine::TapEvent* e = nullptr);
+bool scene115BlueSign(const engine::TapEvent* e = nullptr);
+bool scene115Gear(const engine::TapEvent* e = nullptr);
+bool scene115Lightbulb(const engine::TapEvent* e = nullptr);
+bool scene116Light(const engine::TapEvent* e = nullptr);
+bool scene116Magnet(const engine::TapEvent* e = nullptr);
+bool scene119Padlock(const engine::TapEvent* e = nullptr);
+bool scene119Binos(const engine::TapEvent* e = nullptr);
+bool scene119Boxes(const engine::TapEvent* e = nullptr);
+bool scene120Construction(const engine::TapEvent* e = nullptr);
+bool scene122Construction(const engine::TapEvent* e = nullptr);
+bool scene122Bucket(const engine::TapEvent* e = nullptr);
+bool scene123Shovel(const engine::TapEvent* e = nullptr);
+bool scene123Lid(const engine::TapEvent* e = nullptr);
+bool scene124Wheel(const engine::TapEvent* e = nullptr);
+bool scene124Key(const engine::TapEvent* e = nullptr);
+bool scene126SewerPlate(const engine::TapEvent* e = nullptr);
+bool scene128toSubAct2(const engine::TapEvent* e = nullptr);
+bool scene130Door(const engine::TapEvent* e = nullptr);
+bool scene130Padlock(const engine::TapEvent* e = nullptr);
+// Handler steps the loaders run: the clock traffic lights (second: whole seconds of the wall clock) and
+// location 111's handle sprite.
+void scene99UpdateTrafficLights(long long second);
+void scene100UpdateTrafficLights(long long second);
+void scene106UpdateTrafficLights(long long second);
+void scene111LoadHandleAnim();
 
 // Object handlers, locations 132 to 158.
 

@@ -44,6 +44,10 @@ struct Ambience {
 inline constexpr Ambience kCavernAmbience{"CavernAmbience", 11};
 inline constexpr Ambience kVentAmbience{"VentAmbience", 12};
 inline constexpr Ambience kPowerRoomAmbience{"PowerRoomAmbience", 12};
+inline constexpr Ambience kPipesAmbience{"PipesAmbience", 13};
+inline constexpr Ambience kMachineRoomAmbience{"MachineRoomAmbient", 13};
+inline constexpr Ambience kVentTunnelAmbience{"VentAmbience", 11};     // the facility's vents and tunnels
+inline constexpr Ambience kSewerCavernAmbience{"CavernAmbience", 12};  // from the sewer entry on
 void playAmbience(Ambience ambience);
 // Fades out the ambience of the area behind a border location.
 void fadeAmbienceChannel(int channel);
@@ -60,6 +64,8 @@ struct SheetSprite {
 };
 engine::Ref<engine::Sprite> attachSheetSprite(const engine::GroupRef& group, const SheetSprite& sprite,
                                               Box box);
+// Sets the alpha of the group's picture stored under id, when it is there.
+void setAlpha(const engine::GroupRef& group, const std::string& id, double alpha);
 // `lights_on` of the group (1 when the group is absent or holds none).
 double lightsOnOf(const engine::GroupRef& group);
 
@@ -193,6 +199,70 @@ void loadScene41();
 void loadScene42();
 
 // `loadScene<N>`, locations 74 to 131.
+void loadScene74();
+void loadScene75();
+void loadScene76();
+void loadScene77();
+void loadScene78();
+void loadScene79();
+void loadScene80();
+void loadScene81();
+void loadScene82();
+void loadScene83();
+void loadScene84();
+void loadScene85();
+void loadScene86();
+void loadScene87();
+void loadScene88();
+void loadScene89();
+void loadScene90();
+void loadScene91();
+void loadScene92();
+void loadScene93();
+void loadScene94();
+void loadScene95();
+void loadScene96();
+void loadScene97();
+void loadScene98();
+void loadScene99();
+void loadScene100();
+void loadScene101();
+void loadScene102();
+void loadScene103();
+void loadScene104();
+void loadScene105();
+void loadScene106();
+void loadScene107();
+void loadScene108();
+void loadScene109();
+void loadScene110();
+void loadScene111();
+void loadScene112();
+void loadScene113();
+void loadScene114();
+void loadScene115();
+void loadScene116();
+void loadScene117();
+void loadScene118();
+void loadScene119();
+void loadScene120();
+void loadScene121();
+void loadScene122();
+void loadScene123();
+void loadScene124();
+void loadScene125();
+void loadScene126();
+void loadScene127();
+void loadScene128();
+void loadScene129();
+void loadScene130();
+void loadScene131();
+// Location 92's dome window: the old picture goes, the one for the window and spotlight state goes
+// on top of the group.
+void scene92LoadWindow();
+// Location 103's two oil streams (not started), and one 50 ms step of their animation.
+void loadScene103OilAnims();
+void scene103AnimateOilAnim(int frame);
 
 // `loadScene<N>`, locations 132 to 158.
 

@@ -172,6 +172,10 @@ engine::Ref<engine::Sprite> attachSheetSprite(const engine::GroupRef& group, con
                                        sprite.id);
 }
 
+void setAlpha(const engine::GroupRef& group, const std::string& id, double alpha) {
+    if (auto o = objectById(group, id)) o->alpha = alpha;
+}
+
 double lightsOnOf(const engine::GroupRef& group) {
     if (!group || !group->fields.has("lights_on")) return 1;
     return group->fields.number("lights_on", 1);

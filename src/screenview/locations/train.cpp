@@ -140,10 +140,6 @@ double inheritedCarriageLight() {
     return 1;
 }
 
-void setAlpha(const engine::GroupRef& g, const std::string& id, double alpha) {
-    if (auto o = objectById(g, id)) o->alpha = alpha;
-}
-
 }  // namespace
 
 // Location 1: the carriage; the hatch, the window, the broken pipe and six lamps; its light goes on and
