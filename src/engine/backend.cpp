@@ -82,6 +82,8 @@ void startEngine(const EngineConfig& config, std::unique_ptr<Backend> backend) {
     files().setRoot(Dir::Documents, ensureFolder(documents));
     files().setRoot(Dir::Temporary, temporary.empty() ? temporary : ensureFolder(temporary));
     s.config.documents = documents;
+    // A save cut short by a kill leaves its temporary file; nothing else will ever remove it.
+    files().removeStaleTemporaries(Dir::Documents);
     s.config.temporary = temporary;
 
     sys().pixelWidth = config.pixelWidth;

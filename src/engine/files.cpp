@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -66,24 +67,23 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-// Puts the finished temporary file in the target's place, atomically. Renaming over an existing file
-// makes ext4 force the new data out first (slow on every save); exchanging the two names and then
-// deleting the old content is just as atomic without that cost. Durable writes have synced already.
-bool swapInto(const std::string& temp, const fs::path& target, bool durable) {
-    struct stat st {};
-    const bool regularFile = ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (!durable && regularFile &&
-        ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        ::unlink(temp.c_str());  // now holds the old content
-        return true;
-    }
-    return ::rename(temp.c_str(), target.c_str()) == 0;
+// A new temporary file beside `target`; its name starts with a dot so that it reads as scratch.
+constexpr char kTempMark[] = ".tmp-";
+constexpr size_t kTempSuffix = 6;  // the characters mkstemp fills in
+
+int openTempBeside(const fs::path& target, std::string& tempPath) {
+    tempPath = (target.parent_path() / ("." + target.filename().string() + kTempMark + "XXXXXX")).string();
+    return ::mkstemp(tempPath.data());
 }
 
-// A new temporary file beside `target`; its name starts with a dot so that it reads as scratch.
-int openTempBeside(const fs::path& target, std::string& tempPath) {
-    tempPath = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    return ::mkstemp(tempPath.data());
+// ".<name>.tmp-" and six letters or digits, with a name of at least one character.
+bool isTempName(const std::string& name) {
+    const size_t markLength = sizeof kTempMark - 1;
+    if (name.size() < 2 + markLength + kTempSuffix || name[0] != '.') return false;
+    const size_t mark = name.size() - kTempSuffix - markLength;
+    if (name.compare(mark, markLength, kTempMark) != 0) return false;
+    return std::all_of(name.end() - kTempSuffix, name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 // Fills a temporary file beside `target` through `fill`, then renames it over the target. On any
@@ -102,7 +102,9 @@ bool replaceAtomically(const fs::path& target, bool durable, Fill fill) {
     struct stat old {};
     ::fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
     if (::close(fd) != 0) ok = false;
-    if (ok && !swapInto(temp, target, durable)) ok = false;
+    // A plain rename over the old file: besides being atomic, it makes ext4 write the new data out
+    // before the rename is committed, so a power cut cannot leave an empty file in the old one's place.
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) {
         print("Files: cannot write " + target.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
@@ -231,6 +233,18 @@ std::vector<std::string> Files::list(Dir dir, const std::string& folder) const {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+int Files::removeStaleTemporaries(Dir dir) {
+    if (refuseResources(dir, "clean", "")) return 0;
+    int removed = 0;
+    for (const auto& name : list(dir)) {
+        const auto p = path(dir, name);
+        std::error_code ec;
+        if (!isTempName(name) || !p || !fs::is_regular_file(fs::symlink_status(*p, ec))) continue;
+        if (::unlink(p->c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 Files& files() {

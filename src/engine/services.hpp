@@ -35,6 +35,9 @@ public:
     // Copies through a temporary file and a rename, so no half copy is left behind.
     bool copy(Dir fromDir, const std::string& from, Dir toDir, const std::string& to);
     std::vector<std::string> list(Dir dir, const std::string& folder = {}) const;  // names, sorted
+    // Removes the temporary files that an interrupted write left at the top of the folder (only names
+    // of the form the writes use, ".<name>.tmp-XXXXXX"); returns how many went.
+    int removeStaleTemporaries(Dir dir);
 
 private:
     std::filesystem::path roots_[3];

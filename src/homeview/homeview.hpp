@@ -12,8 +12,13 @@ void registerScene();
 
 // Writes the new-game table in one save, leaves autosave on and deletes the old photos.
 void resetGame();
-// The settings of the first launch, each saved as it is written.
+// The settings of the first launch, each saved as it is written while autosave is on.
 void resetData();
+// What the title screen's build writes before its menus: on the first launch the settings and the
+// new-game table as one batch that reaches the disk in one save ("startup" with it, so a kill can
+// never leave "startup" without the table); after a first launch that never got its table saved
+// (older saves: "startup" but no "starting"), the new-game table again, the settings kept.
+void writeFirstLaunchIfNeeded();
 // Gives back the magnet or the crowbar that a saved game lost where it still needs it, then brings
 // "numberOfItems" in line with the inventory list.
 void homeViewAddAttributesIfNeeded();

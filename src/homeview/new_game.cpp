@@ -160,6 +160,18 @@ void resetData() {
     }
 }
 
+void writeFirstLaunchIfNeeded() {
+    auto& d = data();
+    if (!d.isSet("startup")) {
+        d.disableAutosave();
+        resetData();
+        resetGame();  // the one save of the batch; autosave is on again
+    } else if (!d.isSet("starting")) {
+        engine::print("ERROR: the new-game state is missing, writing it again");
+        resetGame();
+    }
+}
+
 void homeViewAddAttributesIfNeeded() {
     for (const auto& rule : kLostItemRules) {
         giveBackIfLost(rule);

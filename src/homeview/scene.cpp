@@ -109,10 +109,7 @@ void initHV() {
     s.displayPage->insert(s.popup);
     s.displayPage->fields.set("popup", s.popup);
     s.linksActive = true;
-    if (!data().isSet("startup")) {
-        resetData();
-        resetGame();
-    }
+    writeFirstLaunchIfNeeded();
     homeViewAddAttributesIfNeeded();
     s.root = engine::newGroup(nullptr);
     initUI(true);

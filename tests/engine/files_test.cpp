@@ -2,7 +2,9 @@
 // are atomic, and preferences survive a reload.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -13,6 +15,14 @@
 
 #include "engine/headless/harness.hpp"
 #include "support/files.hpp"
+
+// Every renameat2 call the engine makes passes here first (a definition in the test binary wins over
+// the C library's), so a test can tell a rename over the old file from an exchange of names.
+int exchangeRenames = 0;
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+    if (flags & RENAME_EXCHANGE) ++exchangeRenames;
+    return static_cast<int>(::syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
+}
 
 namespace {
 
@@ -110,6 +120,35 @@ TEST_F(FilesTest, BasicOperationsStayInsideTheirDirectory) {
     EXPECT_FALSE(fs::exists(resources.path / "r.txt"));
 }
 
+// A save replaces the old file by renaming over it: only that rename makes ext4 flush the new data
+// first, so an exchange of names followed by an unlink can come back empty after a power cut.
+TEST_F(FilesTest, AWriteRenamesOverTheOldFile) {
+    exchangeRenames = 0;
+    for (bool durable : {false, true}) {
+        ASSERT_TRUE(files.write(Dir::Documents, "save.json", "old", durable));
+        ASSERT_TRUE(files.write(Dir::Documents, "save.json", "new", durable));
+        EXPECT_EQ(slurp(docs() / "save.json"), "new");
+    }
+    ASSERT_TRUE(files.copy(Dir::Documents, "keep.txt", Dir::Documents, "save.json"));
+    EXPECT_EQ(exchangeRenames, 0);
+    EXPECT_EQ(files.list(Dir::Documents), (std::vector<std::string>{"a", "keep.txt", "save.json"}));
+}
+
+TEST_F(FilesTest, StaleTemporaryFilesGoAndNothingElse) {
+    const char* stale[] = {".vesk.io.tmp-Ab12Cd", "..preferences.json.tmp-x9Y8z7", ".photo.jpg.tmp-000000"};
+    const char* kept[] = {".vesk.io.tmp-Ab12C", ".vesk.io.tmp-Ab12Cde", "vesk.io.tmp-Ab12Cd", ".tmp-Ab12Cd",
+                          ".vesk.io.tmp-Ab-2Cd", ".vesk.io", "notes.tmp-Ab12Cd.txt"};
+    for (const char* name : stale) std::ofstream(docs() / name) << "x";
+    for (const char* name : kept) std::ofstream(docs() / name) << "x";
+    fs::create_directories(docs() / ".folder.tmp-Ab12Cd");  // a folder is never a scratch file
+    std::ofstream(docs() / "a" / ".inner.tmp-Ab12Cd") << "x";  // only the top level is cleaned
+    EXPECT_EQ(files.removeStaleTemporaries(Dir::Documents), 3);
+    for (const char* name : stale) EXPECT_FALSE(fs::exists(docs() / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(docs() / name)) << name;
+    EXPECT_TRUE(fs::is_directory(docs() / ".folder.tmp-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(docs() / "a" / ".inner.tmp-Ab12Cd"));
+}
+
 // Runs fn with the process's file size limit at `bytes` (writes beyond fail with EFBIG).
 void withFileSizeLimit(rlim_t bytes, const std::function<void()>& fn) {
     rlimit old{};
@@ -179,6 +218,17 @@ TEST(Preferences, SurviveAReloadAndANewEngine) {
     EXPECT_FALSE(engine::preferences().get("vesk", "volume").has_value());
     // Only the preferences file is there: no temporary files left over.
     EXPECT_EQ(engine::files().list(Dir::Documents), (std::vector<std::string>{engine::Preferences::kFileName}));
+}
+
+TEST(Preferences, TheEngineStartRemovesWhatAKilledSaveLeft) {
+    TempDir documents;
+    std::ofstream(documents.path / ".vesk.io.tmp-Q1w2E3") << "half a save";
+    std::ofstream(documents.path / "..preferences.json.tmp-R4t5Y6") << "{";
+    std::ofstream(documents.path / "vesk.io") << "saved";
+    engine::EngineConfig config;
+    config.documents = documents.path;
+    engine::headless::Harness h(config);
+    EXPECT_EQ(engine::files().list(Dir::Documents), (std::vector<std::string>{"vesk.io"}));
 }
 
 TEST(Preferences, ACorruptFileReadsAsEmpty) {

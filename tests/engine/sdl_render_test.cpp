@@ -53,6 +53,7 @@ protected:
     void start(bool placeholderArt = false) {
         EngineConfig c;
         c.assets = assets_;
+        c.temporary = assets_ / "temporary";  // a name escaping it stays in what the test removes
         c.pixelWidth = kW;
         c.pixelHeight = kH;
         c.placeholderArt = placeholderArt;
@@ -323,6 +324,7 @@ TEST_F(SdlRender, CaptureWritesTheGroupsOnScreenPartAsJpeg) {
     EXPECT_TRUE(near(photo->at(photo->width - 10, 40), kGreen));
     EXPECT_TRUE(near(photo->at(photo->width / 2, 40), kBlack));
     EXPECT_FALSE(captureToFile(layer, "../escape.jpg", Dir::Temporary, 90));
+    EXPECT_FALSE(fs::exists(assets_ / "escape.jpg"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The title screen's build: the first launch, a finished game, the new game, the save repair, the
 // Android film copies and what the build reads from the store.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <set>
 
 #include "homeview/new_game_table.hpp"
@@ -22,7 +25,71 @@ bool holdsWholeTable(const vesk::Value& copy) {
     return true;
 }
 
+// Counts the saves that reach the disk: each one renames a finished file into place as "vesk.io".
+class SaveWatch {
+public:
+    explicit SaveWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK)) {
+        ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+    }
+    ~SaveWatch() { ::close(fd_); }
+    SaveWatch(const SaveWatch&) = delete;
+    SaveWatch& operator=(const SaveWatch&) = delete;
+    // Saves since the last call.
+    int saves() {
+        alignas(inotify_event) char buffer[8192];
+        int n = 0;
+        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* p = buffer; p < buffer + got;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0 && std::string(e->name) == vesk::Data::kFile) ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return n;
+    }
+
+private:
+    int fd_;
+};
+
 using Build = TitleTest;
+
+// A kill between the first-launch settings and the new-game table used to leave "startup" on disk
+// without the table, for good: both now reach the disk in one save.
+TEST_F(Build, FirstLaunchReachesTheDiskInOneSave) {
+    startEngine();
+    data();  // loaded and saved once
+    SaveWatch watch(documents);
+    writeFirstLaunchIfNeeded();
+    EXPECT_EQ(watch.saves(), 1);
+    EXPECT_TRUE(holdsWholeTable(fileCopy()));
+    EXPECT_EQ(fileCopy()["startup"], "no");
+    EXPECT_TRUE(data().isAutosaveEnabled());
+    writeFirstLaunchIfNeeded();  // a later launch writes nothing
+    EXPECT_EQ(watch.saves(), 0);
+    data().disableAutosave();
+    resetGame();
+    EXPECT_EQ(watch.saves(), 1);  // the whole table in one save, not one per key
+}
+
+// Saves that an earlier first launch left with the settings only: the table is written, the settings
+// stay and the title screen offers a new game.
+TEST_F(Build, AFirstLaunchCutShortGetsItsTableAtTheNextLaunch) {
+    const vesk::Value settingsOnly = {
+        {"language", "italian"}, {"soundVolume", "30"}, {"musicVolume", "50"}, {"brightness", "0"},
+        {"playthroughs", "0"},   {"startup", "no"},     {"cb", "off"},         {"hasgivenreview", "no"},
+    };
+    writeFile(documents / vesk::Data::kFile, vesk::Data::encodeSaved(settingsOnly));
+    enterTitle();
+    EXPECT_TRUE(holdsWholeTable(fileCopy()));
+    EXPECT_TRUE(holdsWholeTable(prefCopy()));
+    EXPECT_EQ(text("language"), "italian");
+    EXPECT_EQ(text("soundVolume"), "30");
+    EXPECT_EQ(text("starting"), "yes");
+    EXPECT_FALSE(consoleHas("local language"));  // no second first launch
+    EXPECT_TRUE(shows(" Iniziare "));
+    EXPECT_FALSE(shows(" Continua "));
+}
 
 TEST_F(Build, FirstLaunchWritesTheSettingsThenTheNewGameTable) {
     startEngine();

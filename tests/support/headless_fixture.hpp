@@ -18,15 +18,21 @@
 namespace support {
 
 class HeadlessTest : public ::testing::Test {
+private:
+    std::filesystem::path root_;
+
 protected:
     std::filesystem::path documents;
     std::filesystem::path assets;
     std::optional<engine::headless::Harness> harness;
     std::vector<std::string> console;
 
-    // The folders are "<stem>-docs-…" and "<stem>-assets-…".
+    // Both folders lie inside one fresh folder "<stem>-…", so a name that escapes either of them
+    // still lands in something the test removes.
     explicit HeadlessTest(const std::string& stem)
-        : documents(makeTempDir(stem + "-docs")), assets(makeTempDir(stem + "-assets")) {
+        : root_(makeTempDir(stem)), documents(root_ / "documents"), assets(root_ / "assets") {
+        std::filesystem::create_directories(documents);
+        std::filesystem::create_directories(assets);
         for (const char* name : {"vesk.ini", "vesk.cfg"}) {
             std::filesystem::copy_file(std::filesystem::path(ONDREL2_SOURCE_DIR) / "resources" / name,
                                        assets / name);
@@ -35,8 +41,7 @@ protected:
     ~HeadlessTest() override {
         stopEngine();
         engine::setPrintSink(nullptr);
-        std::filesystem::remove_all(documents);
-        std::filesystem::remove_all(assets);
+        std::filesystem::remove_all(root_);
     }
 
     // The two folders; everything else as the engine's defaults.
