@@ -20,7 +20,7 @@ using screenview::screen;
 constexpr double kCrossfadeMs = 550;
 
 // The sounds the loaders of this range start, present in the asset folder so that their channels play.
-const char* const kSounds[] = {"OutdoorAmbience", "PowerRoomAmbience", "CavernAmbience",
+const char* const kSounds[] = {"OutdoorAmbience", "PowerRoomAmbience",  "CavernAmbience",
                                "VentAmbience",    "MachineRoomAmbient", "Latch_Metal_1"};
 
 class LastAreaTest : public LocationsTest {
@@ -40,7 +40,8 @@ protected:
     }
     bool consoleHasErrorLine() const {
         for (const auto& line : console) {
-            if (line.find("ERROR") != std::string::npos || line.find("WARNING") != std::string::npos) return true;
+            if (line.find("ERROR") != std::string::npos || line.find("WARNING") != std::string::npos)
+                return true;
         }
         return false;
     }
@@ -178,9 +179,9 @@ TEST_F(LastAreaTest, GondolaPictureComesOnlyFromItsFourStops) {
         bool atThisSide;  // the larger box of the gondola
     };
     const Case cases[] = {
-        {"1", "scene191_gondala1.png", false}, {"3", "scene191_gondala3.png", false},
-        {"4", "scene191_gondala4.png", true},  {"5", "scene191_gondala2.png", false},
-        {"", "scene191_gondala2.png", false},  {"04", "scene191_gondala2.png", false},
+        {"1", "scene191_gondala1.png", false},       {"3", "scene191_gondala3.png", false},
+        {"4", "scene191_gondala4.png", true},        {"5", "scene191_gondala2.png", false},
+        {"", "scene191_gondala2.png", false},        {"04", "scene191_gondala2.png", false},
         {"../../x", "scene191_gondala2.png", false},
     };
     for (const Case& c : cases) {
@@ -208,14 +209,13 @@ TEST_F(LastAreaTest, BorderLocationsEndTheNeighbouringAmbience) {
         bool outdoorAtOnce;                      // channel 11 right after the loader
     };
     const Case cases[] = {
-        {207, 208, true, false, true},   // out of the bunker: 13 fades
-        {208, 215, false, true, false},  // into the bunker: 11 stops at once
-        {220, 230, false, true, false},  // the garage: 13 goes on
-        {234, 235, true, false, true},   // out of the garage
-        {237, 240, false, false, false}, // the silent booth
-        {240, 241, false, false, false}, // no ambience call
-        {241, 250, false, false, false},
-        {240, 237, true, false, true},   // out again: 11 starts afresh
+        {207, 208, true, false, true},                                   // out of the bunker: 13 fades
+        {208, 215, false, true, false},                                  // into the bunker: 11 stops at once
+        {220, 230, false, true, false},                                  // the garage: 13 goes on
+        {234, 235, true, false, true},                                   // out of the garage
+        {237, 240, false, false, false},                                 // the silent booth
+        {240, 241, false, false, false},                                 // no ambience call
+        {241, 250, false, false, false}, {240, 237, true, false, true},  // out again: 11 starts afresh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -341,7 +341,7 @@ TEST_F(LastAreaTest, DragsReachTheHatchUntilItIsGoneThenTheRegistrationClears) {
 
 TEST_F(LastAreaTest, PuzzleViewsPutAShownBarAwayExceptWhereItemsAreDroppedOnThem) {
     const std::pair<int, bool> cases[] = {
-        {212, true}, {221, true}, {223, true},  {226, true},  {247, true},  {249, true},
+        {212, true}, {221, true},  {223, true},  {226, true},  {247, true},  {249, true},
         {252, true}, {192, false}, {243, false}, {254, false}, {256, false},
     };
     for (const auto& [location, putsAway] : cases) {
@@ -406,8 +406,10 @@ TEST_F(LastAreaTest, DoorsAndFlapsThatOpenInPlaceAreThereButTransparentWhileShut
         double alpha;
     };
     const Case cases[] = {
-        {232, "scene232_open", "cargasopener", "closed", 0}, {232, "scene232_open", "cargasopener", "open", 1},
-        {245, "scene245_open", "gasdoor", "closed", 0},      {245, "scene245_open", "gasdoor", "open", 1},
+        {232, "scene232_open", "cargasopener", "closed", 0},
+        {232, "scene232_open", "cargasopener", "open", 1},
+        {245, "scene245_open", "gasdoor", "closed", 0},
+        {245, "scene245_open", "gasdoor", "open", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);

@@ -17,7 +17,7 @@ using last_area::overlay;
 // ---- boxes, by location --------------------------------------------------------------------------
 
 namespace boxes191 {
-constexpr Box crevice = areaBox(0.30, 0.84, 0.70, 0.99);     // the drop below the platform
+constexpr Box crevice = areaBox(0.30, 0.84, 0.70, 0.99);       // the drop below the platform
 constexpr Box mountainLeft = areaBox(0.01, 0.10, 0.12, 0.80);  // the side edges
 constexpr Box mountainRight = areaBox(0.88, 0.10, 0.99, 0.80);
 constexpr Box gondolaHere = {0.25248, 1.295, 0.2596, 1.20737};  // at this side of the line
@@ -29,7 +29,7 @@ constexpr Box winch = areaBox(0.30, 0.30, 0.70, 0.85);
 }
 
 namespace boxes193 {
-constexpr Box room = areaBox(0.05, 0.10, 0.95, 0.95);  // the empty boxes all round
+constexpr Box room = areaBox(0.05, 0.10, 0.95, 0.95);   // the empty boxes all round
 constexpr Box crank = areaBox(0.40, 0.62, 0.60, 0.80);  // lying on the floor
 }  // namespace boxes193
 

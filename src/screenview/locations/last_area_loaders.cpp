@@ -39,11 +39,11 @@ struct BorderCall {
     int channel;
 };
 constexpr BorderCall kBorders[] = {
-    {208, Border::FadeAfter, 13},  // out of the bunker
-    {215, Border::StopAfter, 11},  // into the bunker
-    {230, Border::StopAfter, 11},  // into the garage
-    {235, Border::FadeBefore, 13}, // out of the garage
-    {240, Border::StopAfter, 11},  // the silent booth
+    {208, Border::FadeAfter, 13},   // out of the bunker
+    {215, Border::StopAfter, 11},   // into the bunker
+    {230, Border::StopAfter, 11},   // into the garage
+    {235, Border::FadeBefore, 13},  // out of the garage
+    {240, Border::StopAfter, 11},   // the silent booth
 };
 
 const AmbienceRow* rowOf(int location) {
@@ -69,7 +69,8 @@ void border(int location, bool afterStart) {
 
 void areaAmbience(int location) {
     border(location, false);
-    if (const AmbienceRow* row = rowOf(location)) sounds().playAmbientSoundOnChannel(row->sound, row->channel);
+    if (const AmbienceRow* row = rowOf(location))
+        sounds().playAmbientSoundOnChannel(row->sound, row->channel);
     border(location, true);
 }
 
@@ -83,6 +84,7 @@ engine::Ref<engine::Image> overlay(const engine::GroupRef& g, const std::string&
 
 }  // namespace last_area
 
+// clang-format off
 LoaderRange lastAreaLoaders() {
     return {191,
             {
@@ -106,5 +108,6 @@ LoaderRange lastAreaLoaders() {
                 loadScene256,
             }};
 }
+// clang-format on
 
 }  // namespace screenview

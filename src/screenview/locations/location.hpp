@@ -346,7 +346,7 @@ void loadScene256();
 void scene254SpecialSceneTemp(double x, double y, const std::string& itemImage, int phase);
 // The satchel's view has nothing of its own to build; nothing calls it.
 void loadSatchelUI();
-// Location 254's magnet hatch while its puzzle exists (nullptr otherwise).
+// Location 254's magnet hatch (its stand-in until the module lands) while its puzzle exists, else nullptr.
 puzzles::StandInMagnetHatch* magnetHatch();
 
 }  // namespace screenview
