@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "audio/sound_controller.hpp"
 #include "engine/scheduler.hpp"
 #include "locations_fixture.hpp"
 
@@ -178,6 +179,14 @@ struct PictureCase {
 
 class FacilityTest : public LocationsTest {
 protected:
+    // On an asset folder of its own with the drips, so that the loop channel really plays them.
+    FacilityTest() {
+        stopEngine();
+        for (const char* sound : {"sounds/DrippingOil.mp3", "sounds/DrippingOilQuiet.mp3"}) addAsset(sound);
+        startEngine(config());
+        writeNewGame();
+    }
+
     void expectPictures(const PictureCase& c) {
         SCOPED_TRACE(describeCase({c.location, c.states}));
         writeNewGame();
@@ -229,6 +238,301 @@ TEST_F(FacilityTest, DrawerAndValveThresholds) {
         {79, {{"valve4", "x"}}, {"scene79_valve4_2.png", "scene79_valve3_1.png"}, {}},
     };
     for (const auto& c : cases) expectPictures(c);
+}
+
+// The file of the picture stored under id, "" when there is none.
+std::string fileOf(const engine::GroupRef& g, const std::string& id) {
+    auto img = std::dynamic_pointer_cast<engine::Image>(objectById(g, id));
+    return img ? img->file : "";
+}
+
+TEST_F(FacilityTest, TheDomeIsLitOnlyWithTheSpotlightOnAndTheWindowClean) {
+    struct LightCase {
+        const char *gate, *spotlight, *window;
+        const char *gate89, *gate90, *beam90, *background95;
+    };
+    const LightCase cases[] = {
+        {"locked", "off", "dirty", "scene89_locked_off.png", "scene90_unlocked_off.png",
+         "scene90_locked_off.png", "scene95.png"},
+        // The spotlight alone lights the gate from outside, not the dark room.
+        {"locked", "on", "sprayed", "scene89_locked_on.png", "scene90_unlocked_off.png",
+         "scene90_locked_off.png", "scene95_halfon.png"},
+        {"unlocked", "on", "sprayed", "scene89_unlocked_on.png", "scene90_unlocked_off.png", "",
+         "scene95_halfon.png"},
+        {"open", "on", "sprayed", "", "", "", "scene95_halfon.png"},
+        {"open", "off", "clean", "", "", "", "scene95.png"},
+        {"locked", "on", "clean", "scene89_locked_on.png", "scene90_unlocked_on.png", "scene90_locked_on.png",
+         "scene95_lightson.png"},
+        {"open", "on", "clean", "scene89_open_on.png", "scene90_open_on.png", "", "scene95_lightson.png"},
+    };
+    for (const auto& c : cases) {
+        const StateList states = {{"domegate", c.gate}, {"spotlight", c.spotlight}, {"domewindow", c.window}};
+        SCOPED_TRACE(describeCase({0, states}));
+        writeNewGame();
+        enterAt(89, states);
+        EXPECT_EQ(fileOf(locationGroup(89), "scene89_gate"), c.gate89);
+        leaveScreen();
+        enterAt(90, states);
+        EXPECT_EQ(fileOf(locationGroup(90), "scene90_gate"), c.gate90);
+        EXPECT_EQ(fileOf(locationGroup(90), "scene90_beam"), c.beam90);
+        leaveScreen();
+        enterAt(95, states);
+        auto g95 = locationGroup(95);
+        auto background = std::dynamic_pointer_cast<engine::Image>(g95->child(0));
+        ASSERT_TRUE(background);
+        EXPECT_EQ(background->file, c.background95);
+        const bool paleLight = std::string(c.spotlight) == "off" && std::string(c.window) == "clean";
+        EXPECT_EQ(pictures(g95).count("scene95_clean_off.png"), paleLight ? 1u : 0u);
+        leaveScreen();
+    }
+}
+
+TEST_F(FacilityTest, TheDomeWindowIsReplacedOnTopOfTheGallery) {
+    const std::set<std::string> windows = {"scene92_dirty_off.png",   "scene92_dirty_on.png",
+                                           "scene92_sprayed_off.png", "scene92_sprayed_on.png",
+                                           "scene92_clean_off.png",   "scene92_clean_on.png"};
+    enterAt(92, {{"tape", "placed"}});
+    auto g = locationGroup(92);
+    EXPECT_EQ(fileOf(g, "scene92_window"), "scene92_dirty_off.png");
+    auto windowCount = [&] {
+        int n = 0;
+        for (const auto& child : g->children()) {
+            auto img = std::dynamic_pointer_cast<engine::Image>(child);
+            n += img && windows.count(img->file);
+        }
+        return n;
+    };
+    auto indexOf = [&](const std::string& id) {
+        const auto& kids = g->children();
+        return std::find(kids.begin(), kids.end(), objectById(g, id)) - kids.begin();
+    };
+    EXPECT_LT(indexOf("scene92_window"), indexOf("scene92_tape"));  // at load right after the background
+
+    for (const auto& [window, spotlight] : {std::pair{"sprayed", "off"}, {"clean", "on"}}) {
+        setStates({{"domewindow", window}, {"spotlight", spotlight}});
+        screenview::scene92LoadWindow();
+        EXPECT_EQ(fileOf(g, "scene92_window"), std::string("scene92_") + window + "_" + spotlight + ".png");
+        EXPECT_EQ(windowCount(), 1);
+        EXPECT_GT(indexOf("scene92_window"), indexOf("scene92_tape"));
+    }
+    leaveScreen();
+
+    // Away from 92 it builds nothing anywhere.
+    enterAt(93);
+    screenview::scene92LoadWindow();
+    EXPECT_FALSE(objectById(locationGroup(93), "scene92_window"));
+}
+
+TEST_F(FacilityTest, WindowPicturesAreNamedOnlyFromValuesTheKeysCanHold) {
+    struct NameCase {
+        const char *window, *spotlight, *name;  // the name after "scene86_" or "scene92_"
+    };
+    const NameCase cases[] = {
+        {"sprayed", "on", "sprayed_on.png"}, {"clean", "off", "clean_off.png"},
+        {"muddy", "on", "dirty_on.png"},     {"clean", "bright", "clean_off.png"},
+        {"../../x", "on", "dirty_on.png"},   {"", "", "dirty_off.png"},
+        {"Clean", "ON", "dirty_off.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + "/" + c.spotlight);
+        for (int location : {86, 92}) {
+            writeNewGame();
+            enterAt(location, {{"domewindow", c.window}, {"spotlight", c.spotlight}});
+            const std::string id = location == 86 ? "scene86_window" : "scene92_window";
+            EXPECT_EQ(fileOf(locationGroup(location), id), "scene" + std::to_string(location) + "_" + c.name);
+            leaveScreen();
+        }
+    }
+}
+
+TEST_F(FacilityTest, TrafficLightsRunOnlyOnceTheMemoryLockIsSolvedAndTakeTheClockSecond) {
+    constexpr double kNow = 1'700'000'009.75;
+    const char* colours[] = {"greenlight", "yellowlight", "redlight"};
+    for (const char* cb : {"off", "on"}) {
+        for (int location : {99, 100, 106}) {
+            SCOPED_TRACE(std::to_string(location) + " cb " + cb);
+            writeNewGame();
+            engine::wallClock().set(kNow);
+            enterAt(location, {{"mempuzzle", "3"}, {"cb", cb}});
+            auto g = locationGroup(location);
+            EXPECT_EQ(g->fields.number("time", -1), std::floor(kNow));
+            const std::string stem = "scene" + std::to_string(location) + "_";
+            for (const char* colour : colours) {
+                EXPECT_EQ(fileOf(g, stem + colour),
+                          stem + colour + (std::string(cb) == "on" ? "_cb.png" : ".png"));
+            }
+            if (location == 100) {
+                EXPECT_EQ(state("trafficlightseen"), "yes");
+            }
+            leaveScreen();
+        }
+    }
+    // Before the last stage: no lamps, no first visit of the close-up, the stage lamps lit so far.
+    for (int location : {99, 100, 106}) {
+        SCOPED_TRACE(location);
+        writeNewGame();
+        enterAt(location, {{"mempuzzle", "2"}});
+        auto g = locationGroup(location);
+        for (const char* colour : colours)
+            EXPECT_FALSE(objectById(g, "scene" + std::to_string(location) + "_" + colour));
+        if (location == 100) {
+            EXPECT_EQ(state("trafficlightseen"), "no");
+        }
+        if (location == 106) {
+            const auto files = pictures(g);
+            EXPECT_TRUE(files.count("scene106_puzzlelight1.png") && files.count("scene106_puzzlelight2.png"));
+            EXPECT_FALSE(files.count("scene106_puzzlelight3.png"));
+        }
+        leaveScreen();
+    }
+}
+
+TEST_F(FacilityTest, OilStreamsStepEveryFiftyMillisecondsAndFollowTheBucket) {
+    enterAt(103);
+    auto g = locationGroup(103);
+    auto floorStream = g->fields.object<engine::Sprite>("scene103_oil_anim");
+    auto bucketStream = g->fields.object<engine::Sprite>("scene103_oil_bucket_anim");
+    ASSERT_TRUE(floorStream && bucketStream);
+    EXPECT_FALSE(floorStream->isPlaying() || bucketStream->isPlaying());
+    EXPECT_EQ(floorStream->alpha, 1);
+    EXPECT_EQ(bucketStream->alpha, 0);
+    EXPECT_EQ(floorStream->frame(), 1);
+    harness->advance(49);
+    EXPECT_EQ(floorStream->frame(), 1);
+    harness->advance(1);
+    EXPECT_EQ(floorStream->frame(), 2);
+    harness->advance(52 * 50);
+    EXPECT_EQ(floorStream->frame(), 54);
+    harness->advance(50);
+    EXPECT_EQ(floorStream->frame(), 1);  // 54 steps make a cycle
+
+    // The bucket put under the drip switches the streams at the next step, and taking it back again.
+    setStates({{"bucket", "placed"}});
+    harness->advance(50);
+    EXPECT_EQ(bucketStream->alpha, 1);
+    EXPECT_EQ(floorStream->alpha, 0);
+    EXPECT_EQ(bucketStream->frame(), 2);
+    setStates({{"bucket", "oil"}});
+    harness->advance(50);
+    EXPECT_EQ(floorStream->alpha, 1);
+    EXPECT_EQ(bucketStream->alpha, 0);
+    EXPECT_EQ(floorStream->frame(), 3);
+
+    // The loop ends with its group.
+    settle();
+    const size_t running = engine::scheduler().pendingTimers();
+    screenview::screen().busy = true;
+    screenview::clearScene(103);
+    harness->advance(600);
+    EXPECT_TRUE(g->isRemoved());
+    EXPECT_EQ(engine::scheduler().pendingTimers(), running - 1);
+}
+
+TEST_F(FacilityTest, EachDripSpotLoopsItsOwnDrip) {
+    auto lastLoopStart = [&] {
+        std::string file;
+        for (const auto& call : harness->audioCallsOf("start")) {
+            if (call.channel == audio::channels::kLoop) file = call.file;
+        }
+        return file;
+    };
+    enterAt(102);
+    EXPECT_EQ(lastLoopStart(), "sounds/DrippingOilQuiet.mp3");
+    settle();
+    move(102, 103);
+    EXPECT_EQ(lastLoopStart(), "sounds/DrippingOil.mp3");
+    EXPECT_TRUE(screenview::sounds().isLoopPlaying());
+    harness->advance(600);
+    move(103, 102);
+    EXPECT_EQ(lastLoopStart(), "sounds/DrippingOilQuiet.mp3");
+}
+
+TEST_F(FacilityTest, TheCabinLampAndMagnetFollowTheBulbs) {
+    struct LampCase {
+        const char *black, *normal, *magnet;
+        const char *lamp114, *magnet114;            // "" for none
+        const char *table116, *map116, *magnet116;  // the map text picture in English
+    };
+    const LampCase cases[] = {
+        {"no", "placed", "no", "scene114_normallight.png", "scene114_magnet_nromallight.png", "scene116.png",
+         "scene116_text_english.png", "scene116_magnet_normallight.png"},
+        {"placed", "yes", "no", "scene114_blacklight.png", "scene114_magnet_blacklight.png",
+         "scene116_blacklight.png", "scene116_blacklight_text_english.png", "scene116_magnet_blacklight.png"},
+        {"placed", "yes", "yes", "scene114_blacklight.png", "", "scene116_blacklight.png",
+         "scene116_blacklight_text_english.png", ""},
+        {"yes", "yes", "no", "", "scene114_magnet_lightoff.png", "scene116_nolight.png",
+         "scene116_nolight_text_english.png", "scene116_magnet_lightoff.png"},
+        {"removed", "removed", "yes", "", "", "scene116_nolight.png", "scene116_nolight_text_english.png",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const StateList states = {
+            {"blacklightbulb", c.black}, {"normallightbulb", c.normal}, {"magnet", c.magnet}};
+        SCOPED_TRACE(describeCase({0, states}));
+        writeNewGame();
+        enterAt(114, states);
+        EXPECT_EQ(fileOf(locationGroup(114), "scene114_lamp"), c.lamp114);
+        EXPECT_EQ(fileOf(locationGroup(114), "scene114_magnet"), c.magnet114);
+        leaveScreen();
+        enterAt(116, states);
+        auto g = locationGroup(116);
+        EXPECT_EQ(fileOf(g, "scene116_base"), c.table116);
+        EXPECT_EQ(fileOf(g, "scene116_map"), c.map116);
+        EXPECT_EQ(fileOf(g, "scene116_magnet"), c.magnet116);
+        EXPECT_EQ(objectById(g, "scene116_manifest")->alpha, 0.8);
+        ASSERT_TRUE(g->fields.get<bool>("light_lock"));
+        EXPECT_FALSE(*g->fields.get<bool>("light_lock"));
+        const auto spots = hotSpots(g);
+        EXPECT_TRUE(std::any_of(spots.begin(), spots.end(), [](const engine::ObjectRef& s) {
+            return handlerOf(s) == "scene116Magnet";
+        })) << "the magnet's hot spot stays, taken or not";
+        leaveScreen();
+    }
+}
+
+TEST_F(FacilityTest, EnteringTheSewerTakesTheCabinItemsAwayOnceInOneSave) {
+    // The dark bulb in the lamp, the ordinary one and the keys in the bar, the binoculars used.
+    setStates({{"act", "1_2"},
+               {"blacklightbulb", "placed"},
+               {"normallightbulb", "yes"},
+               {"binos", "used"},
+               {"exckeys", "yes"},
+               {"item1", "lightbulbnormal_item"},
+               {"item2", "excavatorkeys_item"},
+               {"item3", "empty"},
+               {"numberOfItems", "2"}});
+    enterAt(126);
+    settle();
+    data().contents()["probe"] = "unsaved";  // only a save puts it into the file copy
+    screenview::screen().busy = true;
+    screenview::clearScene(126);
+    ASSERT_TRUE(screenview::loadScene(128));
+    for (const char* key : {"blacklightbulb", "normallightbulb", "binos", "exckeys"}) {
+        EXPECT_EQ(state(key), "removed") << key;
+    }
+    EXPECT_EQ(state("act"), "1_3");
+    EXPECT_EQ(state("numberOfItems"), "0");
+    EXPECT_NE(state("item1"), "lightbulbnormal_item");
+    EXPECT_TRUE(data().isAutosaveEnabled());
+    const auto saved = fileCopy();
+    EXPECT_EQ(saved["act"], "1_3");
+    EXPECT_EQ(saved["probe"], "unsaved");
+    for (const char* key : {"blacklightbulb", "normallightbulb", "binos", "exckeys"})
+        EXPECT_EQ(saved[key], "removed");
+    harness->advance(600);
+    EXPECT_EQ(screenview::screen().backButton->alpha, 0);  // no back step from the sewer entry
+
+    // Built again (the back step from 129, a restart there): nothing is written, nothing saved.
+    data().set("scene", "128");
+    data().contents()["probe2"] = "unsaved";
+    move(128, 129);
+    harness->advance(600);
+    data().contents()["probe3"] = "unsaved";
+    screenview::screen().busy = true;
+    screenview::clearScene(129);
+    ASSERT_TRUE(screenview::loadScene(128));
+    EXPECT_FALSE(fileCopy().contains("probe3"));
+    EXPECT_EQ(state("act"), "1_3");
 }
 
 }  // namespace
