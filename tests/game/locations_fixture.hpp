@@ -84,10 +84,15 @@ struct AllowedOverlap {
     const char* lower;
 };
 
+// A lower name "*" stands for any hot spot of the location.
 inline bool overlapAllowed(const std::vector<AllowedOverlap>& allowed, int location, const std::string& a,
                            const std::string& b) {
+    auto matches = [](const std::string& name, const char* pattern) {
+        return std::string(pattern) == "*" || name == pattern;
+    };
     return std::any_of(allowed.begin(), allowed.end(), [&](const AllowedOverlap& o) {
-        return o.location == location && ((a == o.upper && b == o.lower) || (a == o.lower && b == o.upper));
+        return o.location == location &&
+               ((a == o.upper && matches(b, o.lower)) || (b == o.upper && matches(a, o.lower)));
     });
 }
 

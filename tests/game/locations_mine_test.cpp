@@ -14,7 +14,7 @@ using namespace locations_testing;
 using screenview::locationGroup;
 using screenview::objectById;
 
-constexpr int kFirst = 16, kLast = 42;
+constexpr int kFirst = 16, kLast = 53;
 
 // The later states that change what a location builds (each location is also built from a new game).
 const std::vector<SweepCase>& laterStates() {
@@ -53,6 +53,16 @@ const std::vector<SweepCase>& laterStates() {
         {39, {{"chain", "placed"}, {"woodpadlock", "placed"}}},
         {40, {{"cb", "on"}, {"boltcutters", "yes"}}},
         {41, {{"lever", "yes"}}},
+        {45, {{"woodpieces", "yes"}}},
+        {45, {{"woodpieces", "placed"}}},
+        {46, {{"fuse", "yes"}}},
+        {47, {{"explosivedoor", "open"}, {"language", "french"}}},
+        {49, {{"woodenbox", "open"}}},
+        {49, {{"woodenbox", "open"}, {"tnt", "yes"}}},
+        {49, {{"woodpieces", "placed"}}},
+        {50, {{"woodenbox", "open"}}},
+        {50, {{"woodpieces", "placed"}}},
+        {52, {{"mazecard", "yes"}}},
     };
     return cases;
 }
@@ -60,6 +70,13 @@ const std::vector<SweepCase>& laterStates() {
 // Hot spots that lie over one another on purpose.
 const std::vector<AllowedOverlap> kAllowedOverlaps = {
     {27, "scene27Base", "scene27Lid"},  // the torch holder inside the box
+    // The close-up toggles: the return lies over everything, a close-up's detail over the objects.
+    {48, "scene48Background", "*"},
+    {48, "scene48Foreground", "*"},
+    {53, "scene53Background", "*"},
+    {53, "scene53CalendarForeground", "*"},
+    {53, "scene53PictureForeground", "*"},
+    {53, "scene53Foreground", "*"},
 };
 
 class MineLocationsTest : public LocationsTest {
@@ -213,6 +230,124 @@ TEST_F(MineLocationsTest, TheHookPictureFollowsItsLoadAndHeight) {
             }
             leaveScreen();
         }
+    }
+}
+
+// ---- the dark hallway and the explosives store -------------------------------------------------
+
+TEST_F(MineLocationsTest, TheTorchLightIsAFlickeringDarknessOverThePictures) {
+    const std::pair<int, double> darkest[] = {{43, 0.11}, {44, 0.1},  {46, 0.11}, {47, 0.11},
+                                              {48, 0.1},  {49, 0.11}, {50, 0.1}};
+    for (const auto& [location, m] : darkest) {
+        SCOPED_TRACE(location);
+        writeNewGame();
+        enterAt(location);
+        const auto play = screenview::playAreaRect(screenview::areaBox(0, 0, 1, 1));
+        auto g = locationGroup(location);
+        auto dark = g->fields.object<engine::Rect>("black_rect");
+        ASSERT_TRUE(dark);
+        EXPECT_EQ(dark->alpha, 1);  // opaque at first
+        EXPECT_FALSE(dark->hasTapListener());
+        const auto b = dark->contentBounds();
+        EXPECT_NEAR(b.xMin, play.x, 1e-9);
+        EXPECT_NEAR(b.yMax - b.yMin, play.height, 1e-9);
+        for (const auto& child : g->children()) {
+            if (std::dynamic_pointer_cast<engine::Image>(child)) {
+                EXPECT_LT(g->indexOf(child.get()), g->indexOf(dark.get())) << "a picture above the darkness";
+            }
+        }
+        double lightest = 1, darkestSeen = 0;
+        harness->advance(90);
+        for (int step = 0; step < 40; ++step) {
+            harness->advance(90);
+            lightest = std::min(lightest, dark->alpha);
+            darkestSeen = std::max(darkestSeen, dark->alpha);
+        }
+        EXPECT_LE(darkestSeen, m + 1e-9);
+        EXPECT_GE(lightest, 0);
+        leaveScreen();
+    }
+}
+
+TEST_F(MineLocationsTest, TheWoodenBoxShowsItsPictureUntilThePiecesArePlacedThenThePuzzleAlone) {
+    for (const char* pieces : {"no", "yes"}) {
+        SCOPED_TRACE(pieces);
+        writeNewGame();
+        enterAt(45, {{"woodpieces", pieces}});
+        auto g = locationGroup(45);
+        EXPECT_FALSE(screenview::puzzleOf(g, 45));
+        EXPECT_TRUE(objectById(g, "scene45_base"));
+        auto drop = objectById(g, "place_buttons");
+        ASSERT_TRUE(drop);
+        EXPECT_EQ(handlerOf(drop), "scene45AddPuzzlePieces");
+        ASSERT_EQ(screenview::screen().dragTable.size(), 1u);
+        EXPECT_EQ(screenview::screen().dragTable[0].handler.name(), "scene45AddPuzzlePieces");
+        // The box's own darkness covers the whole layout and starts clear.
+        auto dark = g->fields.object<engine::Rect>("black_rect");
+        ASSERT_TRUE(dark);
+        EXPECT_EQ(dark->alpha, 0);
+        const auto& L = screenview::screen().layout;
+        EXPECT_NEAR(dark->contentBounds().xMax - dark->contentBounds().xMin, L.W, 1e-9);
+        EXPECT_NEAR(dark->contentBounds().yMax - dark->contentBounds().yMin, L.H, 1e-9);
+        leaveScreen();
+    }
+
+    writeNewGame();
+    enterAt(45, {{"woodpieces", "placed"}});
+    auto g = locationGroup(45);
+    auto puzzle = std::dynamic_pointer_cast<puzzles::StandInPuzzle>(screenview::puzzleOf(g, 45));
+    ASSERT_TRUE(puzzle);
+    EXPECT_TRUE(g->children().empty());
+    EXPECT_TRUE(screenview::screen().dragTable.empty());
+    EXPECT_FALSE(g->fields.has("black_rect"));
+    const auto& layer = screenview::screen().locationLayer;
+    EXPECT_LT(layer->indexOf(g.get()), layer->indexOf(puzzle->view().get()));
+}
+
+// ---- locations 48 and 53: the close-up toggles ---------------------------------------------------
+
+TEST_F(MineLocationsTest, CloseUpTogglesStartInTheOverviewWithTheirHotSpotsInThreeLayers) {
+    struct Case {
+        int location, neighbour;
+        std::vector<std::string> objects, details;
+        const char* back;
+    };
+    const Case cases[] = {
+        {48, 50, {"scene48Shelf", "scene48Shield"}, {"scene48Foreground"}, "scene48Background"},
+        {53,
+         51,
+         {"scene53Photo", "scene53Calendar", "scene53Numerals"},
+         {"scene53CalendarForeground", "scene53PictureForeground", "scene53Foreground"},
+         "scene53Background"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        writeNewGame();
+        enterAt(c.location);
+        settle();
+        const auto play = screenview::playAreaRect(screenview::areaBox(0, 0, 1, 1));
+        auto g = locationGroup(c.location);
+        EXPECT_EQ(g->fields.text("uiview_tag"), "nil");
+        std::vector<std::string> order;
+        for (const auto& spot : hotSpots(g)) order.push_back(handlerOf(spot));
+        std::vector<std::string> expected = c.objects;
+        expected.push_back(c.back);
+        expected.insert(expected.end(), c.details.begin(), c.details.end());
+        EXPECT_EQ(order, expected);
+        // The return covers the whole play area, so in a close-up any tap off a detail goes back.
+        const auto back = hotSpots(g)[c.objects.size()]->contentBounds();
+        EXPECT_NEAR(back.xMin, play.x, 1e-9);
+        EXPECT_NEAR(back.yMin, play.y, 1e-9);
+        EXPECT_NEAR(back.xMax, play.x + play.width, 1e-9);
+        EXPECT_NEAR(back.yMax, play.y + play.height, 1e-9);
+
+        // A close-up left open is not kept: the next build starts in the overview again.
+        g->fields.set("uiview_tag", "shield");
+        move(c.location, c.neighbour);
+        harness->advance(600);
+        move(c.neighbour, c.location);
+        EXPECT_EQ(locationGroup(c.location)->fields.text("uiview_tag"), "nil");
+        leaveScreen();
     }
 }
 

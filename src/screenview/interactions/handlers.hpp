@@ -48,8 +48,28 @@ bool scene40Symbols(const engine::TapEvent* e = nullptr);
 bool scene41Boxes(const engine::TapEvent* e = nullptr);
 bool scene41Lever(const engine::TapEvent* e = nullptr);
 bool scene42Clock(const engine::TapEvent* e = nullptr);
-// Steps the loaders start: the emptied keg's oil spill at 20.
+bool scene45AddPuzzlePieces(const engine::TapEvent* e = nullptr);
+bool scene46Fuse(const engine::TapEvent* e = nullptr);
+bool scene46MineStuff(const engine::TapEvent* e = nullptr);
+bool scene47Door(const engine::TapEvent* e = nullptr);
+bool scene47Sign(const engine::TapEvent* e = nullptr);
+bool scene48Shelf(const engine::TapEvent* e = nullptr);
+bool scene48Shield(const engine::TapEvent* e = nullptr);
+bool scene48Background(const engine::TapEvent* e = nullptr);
+bool scene48Foreground(const engine::TapEvent* e = nullptr);
+bool scene49TNT(const engine::TapEvent* e = nullptr);
+bool scene49Decal(const engine::TapEvent* e = nullptr);
+bool scene50Shelf(const engine::TapEvent* e = nullptr);
+bool scene53Photo(const engine::TapEvent* e = nullptr);
+bool scene53Calendar(const engine::TapEvent* e = nullptr);
+bool scene53Numerals(const engine::TapEvent* e = nullptr);
+bool scene53Background(const engine::TapEvent* e = nullptr);
+bool scene53CalendarForeground(const engine::TapEvent* e = nullptr);
+bool scene53PictureForeground(const engine::TapEvent* e = nullptr);
+bool scene53Foreground(const engine::TapEvent* e = nullptr);
+// Steps the loaders start: the emptied keg's oil spill at 20, the wooden box's darkness at 45.
 void scene20AnimateOilSpill();
+void scene45DarknessFlicker();
 
 // Object handlers, locations 74 to 131.
 bool scene75Drawer(const engine::TapEvent* e = nullptr);

@@ -9,7 +9,9 @@
 
 namespace screenview {
 
-bool usingItem(const char* itemImageName) { return didItemUse() && screen().selectedItemName == itemImageName; }
+bool usingItem(const char* itemImageName) {
+    return didItemUse() && screen().selectedItemName == itemImageName;
+}
 
 void refuseOrSay(const Line& look) {
     if (didItemUse()) {

@@ -38,7 +38,27 @@ bool scene40Symbols(const engine::TapEvent*) { return false; }
 bool scene41Boxes(const engine::TapEvent*) { return false; }
 bool scene41Lever(const engine::TapEvent*) { return false; }
 bool scene42Clock(const engine::TapEvent*) { return false; }
+bool scene45AddPuzzlePieces(const engine::TapEvent*) { return false; }
+bool scene46Fuse(const engine::TapEvent*) { return false; }
+bool scene46MineStuff(const engine::TapEvent*) { return false; }
+bool scene47Door(const engine::TapEvent*) { return false; }
+bool scene47Sign(const engine::TapEvent*) { return false; }
+bool scene48Shelf(const engine::TapEvent*) { return false; }
+bool scene48Shield(const engine::TapEvent*) { return false; }
+bool scene48Background(const engine::TapEvent*) { return false; }
+bool scene48Foreground(const engine::TapEvent*) { return false; }
+bool scene49TNT(const engine::TapEvent*) { return false; }
+bool scene49Decal(const engine::TapEvent*) { return false; }
+bool scene50Shelf(const engine::TapEvent*) { return false; }
+bool scene53Photo(const engine::TapEvent*) { return false; }
+bool scene53Calendar(const engine::TapEvent*) { return false; }
+bool scene53Numerals(const engine::TapEvent*) { return false; }
+bool scene53Background(const engine::TapEvent*) { return false; }
+bool scene53CalendarForeground(const engine::TapEvent*) { return false; }
+bool scene53PictureForeground(const engine::TapEvent*) { return false; }
+bool scene53Foreground(const engine::TapEvent*) { return false; }
 void scene20AnimateOilSpill() {}
+void scene45DarknessFlicker() {}
 
 // Object handlers of locations 74 to 131: the mine-exit and tunnel handler issues.
 bool scene75Drawer(const engine::TapEvent*) { return false; }

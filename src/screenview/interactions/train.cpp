@@ -127,10 +127,17 @@ const Line kContainer14NothingUseful{kNothingUseful, 2800};
 
 // ---- pick-ups ----------------------------------------------------------------------------------
 
-const PickUp kPipe{4, "trainpipe", "cut", "PickUpFromMetal", {"scene4_pipecut_off", "scene4_pipecut"},
-                   "yes", &kPipeTaken, "trainpipe_item"};
-const PickUp kScrewdriver{13, "screwdriver", "no", "PickUpNotepad", {"scene13_screwdriver"}, "yes",
-                          &kScrewdriverTaken, "screwdriver_item"};
+const PickUp kPipe{
+    4,     "trainpipe", "cut",           "PickUpFromMetal", {"scene4_pipecut_off", "scene4_pipecut"},
+    "yes", &kPipeTaken, "trainpipe_item"};
+const PickUp kScrewdriver{13,
+                          "screwdriver",
+                          "no",
+                          "PickUpNotepad",
+                          {"scene13_screwdriver"},
+                          "yes",
+                          &kScrewdriverTaken,
+                          "screwdriver_item"};
 const PickUp kStick{14, "stick", "no", "PickUpBook", {"scene14_stick"}, "yes", &kStickTaken, "stick_item"};
 
 }  // namespace
@@ -187,14 +194,16 @@ bool scene13Screwdriver(const engine::TapEvent*) {
 
 // The container entered second says it was emptied like the other one.
 bool scene13Clutter(const engine::TapEvent*) {
-    animateMainLabel(stateIs("storagecontainerfirst", "1") ? kContainer13EmptiedToo : kContainer13NothingUseful);
+    animateMainLabel(stateIs("storagecontainerfirst", "1") ? kContainer13EmptiedToo
+                                                           : kContainer13NothingUseful);
     return false;
 }
 
 bool scene14Stick(const engine::TapEvent*) { return pickUp(kStick); }
 
 bool scene14Clutter(const engine::TapEvent*) {
-    animateMainLabel(stateIs("storagecontainerfirst", "2") ? kContainer14EmptiedToo : kContainer14NothingUseful);
+    animateMainLabel(stateIs("storagecontainerfirst", "2") ? kContainer14EmptiedToo
+                                                           : kContainer14NothingUseful);
     return false;
 }
 

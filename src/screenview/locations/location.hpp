@@ -197,6 +197,17 @@ void loadScene39();
 void loadScene40();
 void loadScene41();
 void loadScene42();
+void loadScene43();
+void loadScene44();
+void loadScene45();
+void loadScene46();
+void loadScene47();
+void loadScene48();
+void loadScene49();
+void loadScene50();
+void loadScene51();
+void loadScene52();
+void loadScene53();
 
 // `loadScene<N>`, locations 74 to 131.
 void loadScene74();
