@@ -152,7 +152,7 @@ TEST_F(BackTest, TheLoopChannelStopsAtOneHundredAndTwoAndFadesAtOneHundredAndEig
 }
 
 // The puzzle of 110 as the back button sees it.
-class GearTrain : public puzzles::StandInPuzzle, public nav::HoldsBackButton {
+class GearTrain : public puzzles::StandInPuzzle {
 public:
     GearTrain() : StandInPuzzle("scene110Puzzle") {}
     bool canGoBack = false;

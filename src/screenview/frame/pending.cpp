@@ -1,7 +1,6 @@
 // Stand-ins for the names the in-game screen calls before their own subsystem is built: just enough
 // for the start-up to run. Each one is deleted here when the issue named beside it lands.
 #include "screenview/frame/screenview.hpp"
-#include "screenview/locations/location.hpp"
 
 namespace screenview {
 
@@ -12,10 +11,6 @@ void scene234GoHome() {
     if (s.videoGroup && !s.videoGroup->isRemoved()) s.videoGroup->removeSelf();
     s.videoGroup.reset();
     homeButtonClick();
-}
-// Puzzle issue of location 254: the item label's news goes on to the hatch while it exists.
-void scene254SetIsGoodItemPressed(bool good) {
-    if (auto* hatch = magnetHatch()) hatch->setIsGoodItemPressed(good);
 }
 
 // Next frame issue (the recap, hint viewer, camera host and music player are already their own).

@@ -102,7 +102,7 @@ puzzles::StandInMagnetHatch* magnetHatch() {
 }
 
 void scene254SpecialSceneTemp(double x, double y, const std::string& itemImage, int phase) {
-    auto* hatch = magnetHatch();
+    const auto hatch = puzzleAt(254);
     if (!hatch) {
         // 254 or its puzzle is gone: the registration has outlived it.
         inventory::setSpecialScene(false, {});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzles/members.hpp"
 #include "puzzles/puzzle.hpp"
 #include "screenview/frame/screenview.hpp"
 
@@ -71,13 +72,9 @@ double lightsOnOf(const engine::GroupRef& group);
 
 // ---- puzzles -----------------------------------------------------------------------------------
 
-enum class PuzzleExtras { None, Hud, Phone, WoodBox };
-struct PuzzleModule {
-    int location;
-    const char* field;  // the module's name, also the location group's field holding the instance
-    puzzles::PuzzleRef (*create)();
-    PuzzleExtras extras;
-};
+// The members table (src/puzzles/members.hpp) as the loaders and teardowns see it.
+using PuzzleModule = puzzles::Member;
+using puzzles::PuzzleExtras;
 // The 43 puzzle locations; nullptr elsewhere.
 const PuzzleModule* puzzleModuleOf(int location);
 const std::vector<PuzzleModule>& puzzleModules();
@@ -88,9 +85,14 @@ struct WoodBoxStart {
     bool showAtOnce = false;
     double darkness = 0;
 };
+// The standard arguments on the screen's layout, with the module's extras.
+puzzles::PuzzleArgs puzzleArgs(const PuzzleModule& module, WoodBoxStart woodBox = {});
 // `new`, `init` with the standard arguments and the location's extras, kept in the group's field.
 puzzles::PuzzleRef createPuzzle(const engine::GroupRef& group, int location, WoodBoxStart woodBox = {});
+// The instance in the group's puzzle field (nullptr when the group or the field is absent), and the
+// one in the field of the location's slot: every caller reaches a puzzle this way.
 puzzles::PuzzleRef puzzleOf(const engine::GroupRef& group, int location);
+puzzles::PuzzleRef puzzleAt(int location);
 
 // ---- teardowns ---------------------------------------------------------------------------------
 

@@ -183,68 +183,11 @@ double lightsOnOf(const engine::GroupRef& group) {
 
 // ---- puzzles -----------------------------------------------------------------------------------
 
-const std::vector<PuzzleModule>& puzzleModules() {
-    using namespace puzzles;
-    using E = PuzzleExtras;
-    static const std::vector<PuzzleModule> table = {
-        {2, "scene2Puzzle", newScene2Puzzle, E::Hud},
-        {7, "scene7Puzzle", newScene7Puzzle, E::None},
-        {12, "scene12Puzzle", newScene12Puzzle, E::None},
-        {18, "scene18Puzzle", newScene18Puzzle, E::None},
-        {21, "scene21Puzzle", newScene21Puzzle, E::None},
-        {22, "scene22Puzzle", newScene22Puzzle, E::None},
-        {32, "scene32Puzzle", newScene32Puzzle, E::None},
-        {33, "scene33Puzzle", newScene33Puzzle, E::Phone},
-        {37, "scene37Puzzle", newScene37Puzzle, E::None},
-        {45, "scene45Puzzle", newScene45Puzzle, E::WoodBox},
-        {70, "scene70Puzzle", newScene70Puzzle, E::None},
-        {71, "scene71Puzzle", newScene71Puzzle, E::None},
-        {72, "scene72Puzzle", newScene72Puzzle, E::None},
-        {73, "scene73Puzzle", newScene73Puzzle, E::None},
-        {75, "scene75Puzzle", newScene75Puzzle, E::None},
-        {80, "scene80Puzzle", newScene80Puzzle, E::None},
-        {107, "scene107Puzzle", newScene107Puzzle, E::None},
-        {110, "scene110Puzzle", newScene110Puzzle, E::None},
-        {113, "scene113Puzzle", newScene113Puzzle, E::None},
-        {117, "scene117Puzzle", newScene117Puzzle, E::None},
-        {125, "scene125Puzzle", newScene125Puzzle, E::None},
-        {127, "scene127Puzzle", newScene127Puzzle, E::None},
-        {139, "scene139Puzzle", newScene139Puzzle, E::None},
-        {145, "scene145Puzzle", newScene145Puzzle, E::None},
-        {146, "scene146Puzzle", newScene146Puzzle, E::None},
-        {158, "scene158Puzzle", newScene158Puzzle, E::None},
-        {173, "scene173Puzzle", newScene173Puzzle, E::Hud},
-        {175, "scene175Puzzle", newScene175Puzzle, E::None},
-        {178, "scene178Puzzle", newScene178Puzzle, E::None},
-        {188, "scene188Puzzle", newScene188Puzzle, E::None},
-        {192, "scene192Puzzle", newScene192Puzzle, E::None},
-        {212, "scene212Puzzle", newScene212Puzzle, E::None},
-        {221, "scene221Puzzle", newScene221Puzzle, E::None},
-        {222, "scene222Puzzle", newScene222Puzzle, E::None},
-        {223, "scene223Puzzle", newScene223Puzzle, E::None},
-        {224, "scene224Puzzle", newScene224Puzzle, E::None},
-        {225, "scene225Puzzle", newScene225Puzzle, E::None},
-        {226, "scene226Puzzle", newScene226Puzzle, E::None},
-        {243, "scene243Puzzle", newScene243Puzzle, E::None},
-        {247, "scene247Puzzle", newScene247Puzzle, E::None},
-        {252, "scene252Puzzle", newScene252Puzzle, E::None},
-        {254, "scene254Puzzle", newScene254Puzzle, E::None},
-        {256, "scene256Puzzle", newScene256Puzzle, E::None},
-    };
-    return table;
-}
+const std::vector<PuzzleModule>& puzzleModules() { return puzzles::members(); }
 
-const PuzzleModule* puzzleModuleOf(int location) {
-    const auto& table = puzzleModules();
-    const auto it = std::find_if(table.begin(), table.end(),
-                                 [&](const PuzzleModule& m) { return m.location == location; });
-    return it == table.end() ? nullptr : &*it;
-}
+const PuzzleModule* puzzleModuleOf(int location) { return puzzles::memberOf(location); }
 
-puzzles::PuzzleRef createPuzzle(const engine::GroupRef& group, int location, WoodBoxStart woodBox) {
-    const PuzzleModule* module = puzzleModuleOf(location);
-    assert(module && "only puzzle locations create a puzzle");
-    if (!module) return nullptr;
+puzzles::PuzzleArgs puzzleArgs(const PuzzleModule& module, WoodBoxStart woodBox) {
     auto& s = screen();
     puzzles::PuzzleArgs args;
     args.W = s.layout.W;
@@ -253,7 +196,7 @@ puzzles::PuzzleRef createPuzzle(const engine::GroupRef& group, int location, Woo
     args.sy = s.layout.sy;
     args.locationLayer = s.locationLayer;
     args.sounds = s.sounds.get();
-    switch (module->extras) {
+    switch (module.extras) {
         case PuzzleExtras::None:
             break;
         case PuzzleExtras::Hud:
@@ -267,8 +210,15 @@ puzzles::PuzzleRef createPuzzle(const engine::GroupRef& group, int location, Woo
             args.darkness = woodBox.darkness;
             break;
     }
+    return args;
+}
+
+puzzles::PuzzleRef createPuzzle(const engine::GroupRef& group, int location, WoodBoxStart woodBox) {
+    const PuzzleModule* module = puzzleModuleOf(location);
+    assert(module && "only puzzle locations create a puzzle");
+    if (!module) return nullptr;
     puzzles::PuzzleRef puzzle = module->create();
-    puzzle->init(args);
+    puzzle->init(puzzleArgs(*module, woodBox));
     group->fields.set(module->field, puzzle);
     return puzzle;
 }
@@ -278,6 +228,12 @@ puzzles::PuzzleRef puzzleOf(const engine::GroupRef& group, int location) {
     if (!group || !module) return nullptr;
     const auto* p = group->fields.get<puzzles::PuzzleRef>(module->field);
     return p ? *p : nullptr;
+}
+
+puzzles::PuzzleRef puzzleAt(int location) { return puzzleOf(locationGroup(location), location); }
+
+void scene254SetIsGoodItemPressed(bool good) {
+    if (auto puzzle = puzzleAt(254)) puzzle->setIsGoodItemPressed(good);
 }
 
 }  // namespace screenview

@@ -106,12 +106,10 @@ const std::vector<BackEntry> kParentMap = {
 };
 // clang-format on
 
-// The puzzle of 110 may hold the way back shut; any other answer (no puzzle, a module that cannot hold
-// it) gives leave.
+// The puzzle of 110 may hold the way back shut; without a puzzle the way is open.
 bool puzzleGivesLeave() {
-    const auto puzzle = puzzleOf(locationGroup(kGearTrainLocation), kGearTrainLocation);
-    const auto* holder = dynamic_cast<const HoldsBackButton*>(puzzle.get());
-    return !holder || holder->scene110CanGoBack();
+    const auto puzzle = puzzleAt(kGearTrainLocation);
+    return !puzzle || puzzle->scene110CanGoBack();
 }
 
 void runOwnStep(const BackEntry& e) {

@@ -185,14 +185,6 @@ struct BackEntry {
 const std::vector<BackEntry>& parentMap();  // 255 entries
 const BackEntry* backEntryOf(const std::string& place);
 
-// The puzzle of 110 holds the back button shut while its gear train settles; a puzzle module that can
-// do so implements this.
-class HoldsBackButton {
-public:
-    virtual ~HoldsBackButton() = default;
-    virtual bool scene110CanGoBack() const = 0;
-};
-
 }  // namespace screenview::nav
 
 namespace screenview {
