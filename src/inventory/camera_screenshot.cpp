@@ -38,7 +38,6 @@ constexpr double kDeleteReloadMs = 1000;
 constexpr double kSnapMs = 250;
 constexpr double kReadoutStepMs = 50;
 constexpr double kTurnMs = 600;
-constexpr double kMinZoom = 1, kMaxZoom = 4;
 constexpr double kTrackingPointRadius = 10;
 constexpr double kDotRadius = 50;
 constexpr double kDotAlpha = 0.01;
@@ -153,10 +152,11 @@ int photoPosition() {
 
 bool holdsView(const std::string& value) { return !value.empty() && value != kNil; }
 
-PhotoView storedView(int position) {
+// The stored view, kept within what a real photo can show in the viewport.
+PhotoView storedView(int position, const touch::Viewport& viewport) {
     if (position < 1) return {};
     const std::string value = state(viewKey(position));
-    return holdsView(value) ? parseView(value) : PhotoView{};
+    return holdsView(value) ? withinReach(parseView(value), viewport.w, viewport.h) : PhotoView{};
 }
 
 // A removal counts once the file is gone, so a photo whose file was already lost can still be deleted.
@@ -189,12 +189,14 @@ std::string formatNumber(double v) {
     return buf;
 }
 
+// Rounded first, then checked: a huge finite value can round to infinity.
 std::string formatView(const PhotoView& v) {
-    const bool finite =
-        std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.scale) && std::isfinite(v.rotation);
-    const PhotoView w = finite ? v : PhotoView{};
-    return formatNumber(roundTo2(w.x)) + "_" + formatNumber(roundTo2(w.y)) + "_" +
-           formatNumber(roundTo2(w.scale)) + "_" + formatNumber(w.rotation);
+    PhotoView w{roundTo2(v.x), roundTo2(v.y), roundTo2(v.scale), v.rotation};
+    if (!(std::isfinite(w.x) && std::isfinite(w.y) && std::isfinite(w.scale) && std::isfinite(w.rotation))) {
+        w = PhotoView{};
+    }
+    return formatNumber(w.x) + "_" + formatNumber(w.y) + "_" + formatNumber(w.scale) + "_" +
+           formatNumber(w.rotation);
 }
 
 PhotoView parseView(const std::string& text) {
@@ -206,7 +208,17 @@ PhotoView parseView(const std::string& text) {
         if (!v) return {};
         values[i] = *v;
     }
+    if (values[2] <= 0) return {};
     return {values[0], values[1], values[2], values[3]};
+}
+
+PhotoView withinReach(PhotoView v, double w, double h) {
+    if (!(v.scale > 0) || !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.rotation)) return {};
+    v.scale = std::clamp(v.scale, kMinZoom, kMaxZoom);
+    const double reachX = v.scale * w / 2, reachY = v.scale * h / 2;
+    v.x = std::clamp(v.x, -reachX, reachX);
+    v.y = std::clamp(v.y, -reachY, reachY);
+    return v;
 }
 
 std::string photoFile(int n) { return "screenshot" + std::to_string(n) + ".jpg"; }
@@ -230,6 +242,7 @@ CameraScreenshot::CameraScreenshot() { scope_.end(); }
 
 CameraScreenshot::~CameraScreenshot() {
     scope_.end();
+    engine::audio().dispose(shutter_);
     for (auto& dot : liveDots_) dot->removeSelf();
     if (g_album == this) g_album = nullptr;
 }
@@ -258,6 +271,7 @@ void CameraScreenshot::init(double W, double H, double sx, double sy, double asp
     scope_ = engine::Scope::childOf(overlay->scope());
     g_album = this;
 
+    engine::audio().dispose(shutter_);  // one shutter per album, whatever built it before
     shutter_ = engine::audio().loadStream(kShutterFile);
     engine::audio().setVolume(screenview::stateNumber("soundVolume") / 200, kShutterChannel);
 
@@ -346,6 +360,7 @@ bool CameraScreenshot::isCameraHidden() const { return photo_ && photo_->alpha >
 
 void CameraScreenshot::clearCameraClass() {
     removeShownPhoto();
+    engine::audio().dispose(shutter_);
     if (overlay_ && !overlay_->isRemoved()) overlay_->removeSelf();
     scope_.end();
     for (auto& dot : liveDots_) dot->removeSelf();
@@ -387,7 +402,7 @@ void CameraScreenshot::attachCameraImage() {
     photo_ = makePhoto();
     if (!photo_) return;
     photo_->anchorX = photo_->anchorY = 0.5;
-    const PhotoView v = storedView(photoPosition());
+    const PhotoView v = storedView(photoPosition(), viewport_);
     photo_->x = v.x;
     photo_->y = v.y;
     photo_->rotation = v.rotation;
@@ -409,7 +424,7 @@ void CameraScreenshot::loadScreenshotImageAfterCapture() {
 void CameraScreenshot::updateTextviews() {
     const int position = photoPosition();
     if (phone_) {
-        const PhotoView v = storedView(position);
+        const PhotoView v = storedView(position, viewport_);
         setTextOf(zoom_, formatNumber(10 * touch::roundHalfUp(10 * v.scale)) + "%");
         setTextOf(angle_, formatNumber(v.rotation) + kRingAbove);
     }

@@ -13,6 +13,7 @@
 namespace camera {
 
 inline constexpr int kMaxPhotos = 20;
+inline constexpr double kMinZoom = 1, kMaxZoom = 4;  // the photo's scale, as a pinch leaves it
 
 // A photo's view: its centre relative to the viewport's centre, uniform scale, rotation in degrees.
 struct PhotoView {
@@ -24,9 +25,12 @@ std::string formatNumber(double v);
 // "<x>_<y>_<scale>_<rotation>": x, y and scale to two decimals (halves upward), rotation as it is. A view
 // holding a value that is not finite is written as the neutral view.
 std::string formatView(const PhotoView& view);
-// The stored text read back; a short text, a piece that is not a number or not finite gives the
-// neutral view (0, 0, 1, 0).
+// The stored text read back; a short text, a piece that is not a number or not finite, or a scale
+// that is not above 0 gives the neutral view (0, 0, 1, 0).
 PhotoView parseView(const std::string& text);
+// A view as a real photo in a viewport of w by h can have: the scale within the pinch's range, the
+// centre no further off than half the photo's size (an edge stays in the middle), a view that is not finite, or has no positive scale, is the neutral view.
+PhotoView withinReach(PhotoView view, double w, double h);
 
 std::string photoFile(int n);  // "screenshot<n>.jpg"
 std::string viewKey(int n);    // "img<n>Data"

@@ -307,6 +307,38 @@ TEST_F(SdlRender, ARewrittenPictureIsDrawnAnew) {
     EXPECT_TRUE(near(at(100, 100), kBlue)) << str(at(100, 100));
 }
 
+// Any finite place or size is drawn as far as it shows, and nothing far off reaches SDL's rasterisers
+// (a photo stored at x = 1e308 used to crash the painter).
+TEST_F(SdlRender, FarAndHugeObjectsDrawOnlyWhatShows) {
+    start();
+    auto huge = newImageRect(nullptr, "solid.png", 20, 20);  // green, covers the screen many times over
+    huge->x = 400;
+    huge->y = 250;
+    huge->xScale = huge->yScale = 1e7;
+    auto far = newImageRect(nullptr, "white.png", 20, 20);
+    far->x = 1e308;
+    auto farRect = newRect(nullptr, -1e300, 250, 100, 1e300);
+    farRect->fill = {1, 0, 0, 1};
+    auto hugeText = newText(nullptr, {"big", 400, 250, 0, "", 20, Align::Left});  // no texture that size
+    hugeText->xScale = hugeText->yScale = 1e9;
+    const std::pair<const char*, double> turns[] = {{"level", 0}, {"turned", 30}};
+    for (const auto& [what, angle] : turns) {
+        huge->rotation = angle;
+        canvas_->drawStage();
+        for (const Point p : {Point{5, 5}, Point{400, 250}, Point{795, 495}}) {
+            EXPECT_TRUE(near(at(p.x, p.y), kGreen)) << what << " " << str(at(p.x, p.y));
+        }
+    }
+    // A huge shape reaching off the screen on one side: only its visible part is filled.
+    huge->removeSelf();
+    auto edge = newRect(nullptr, 0, 0, 1e9, 1e9);  // centred on the top-left corner
+    edge->fill = {0, 0, 1, 1};
+    edge->rotation = 45;
+    canvas_->drawStage();
+    EXPECT_TRUE(near(at(100, 100), kBlue)) << str(at(100, 100));
+    EXPECT_TRUE(near(at(795, 495), kBlue));
+}
+
 TEST_F(SdlRender, CaptureWritesTheGroupsOnScreenPartAsJpeg) {
     start();
     newRect(nullptr, 400, 250, 800, 500)->fill = {0, 0, 1, 1};  // not part of the capture

@@ -305,6 +305,57 @@ TEST_F(CameraAlbumTest, ViewsRoundTripAndBadValuesReadAsTheNeutralView) {
     EXPECT_EQ(key("img1Data"), "0_0_1_0");
 }
 
+// A stored view no photo can have (the first one used to crash the painter each time the album opened
+// on it) shows the photo within the viewport's reach; whatever is then written back is finite.
+TEST_F(CameraAlbumTest, AStoredViewFarOutOfReachShowsThePhotoWithinIt) {
+    EXPECT_EQ(camera::formatView({1e308, 0, 1, 0}), "0_0_1_0");  // rounding makes it infinite
+    for (const char* noScale : {"1_2_0_0", "1_2_-3_0"}) {
+        const auto p = camera::parseView(noScale);
+        EXPECT_TRUE(p.x == 0 && p.y == 0 && p.scale == 1) << noScale;
+    }
+    takePhotos(1);
+    const double w = album().viewport().w, h = album().viewport().h;
+    struct Case {
+        const char* stored;
+        double x, y, scale;
+    };
+    const Case cases[] = {
+        {"1e308_0_4_0", 2 * w, 0, 4},         {"-1e308_1e308_1e300_90", -2 * w, 2 * h, 4},
+        {"5000_-20_1e-9_0", w / 2, -20, 1},   {"10_20_2_0", 10, 20, 2},
+        {"1_1_0_0", 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        set("img1Data", c.stored);
+        album().loadScreenshotImageAfterCapture();
+        const auto p = album().shownPhoto();
+        EXPECT_NEAR(p->x, c.x, 1e-9) << c.stored;
+        EXPECT_NEAR(p->y, c.y, 1e-9) << c.stored;
+        EXPECT_EQ(p->xScale, c.scale) << c.stored;
+        EXPECT_TRUE(harness->renderPng((documents / "frame.png").string())) << c.stored;
+        sv::exitCamera();
+        EXPECT_EQ(key("img1Data").find("inf"), std::string::npos) << key("img1Data");
+        sv::loadCamera();
+    }
+}
+
+// The album's shutter (a stream) is loaded with each album and released with it: none is left over
+// after many visits. The sound bank keeps its own copy loaded for the run.
+TEST_F(CameraAlbumTest, EachVisitReleasesItsShutterSound) {
+    for (int visit = 0; visit < 3; ++visit) {
+        leave();
+        enter();
+    }
+    leave();
+    int loads = 0, unloads = 0;
+    for (const auto& c : harness->audioCalls) {
+        if (c.file.find("camera_shutter") == std::string::npos) continue;
+        loads += c.what == "load" && c.value == 1;
+        unloads += c.what == "unload";
+    }
+    EXPECT_EQ(loads, 4);
+    EXPECT_EQ(unloads, loads);
+}
+
 TEST_F(CameraAlbumTest, AClosedAlbumKeepsThePhotoViewAcrossARestart) {
     takePhotos(1);
     auto p = album().shownPhoto();

@@ -86,6 +86,8 @@ private:
     void quad(Texture& texture, const SDL_Rect* source, const Affine& t, Bounds box, Color tint, double alpha,
               BlendMode blend);
     void fillTriangles(const std::vector<SDL_FPoint>& points, Color color, double alpha, BlendMode blend);
+    SDL_Rect currentClip() const;
+    bool reachesClip(const Affine& t, Bounds box) const;
     void pushClip(const Affine& t, Bounds box);
     void popClip();
 

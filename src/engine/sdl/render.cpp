@@ -36,6 +36,69 @@ Uint8 byte(double v) {
     return static_cast<Uint8>(std::lround(clamp01(v) * 255));
 }
 
+// Beyond this many pixels off the screen SDL's integer rasterisers overflow: anything reaching that far
+// is clipped to the visible rectangle by the painter first.
+constexpr double kSafePixels = 16384;
+// A text bigger than this (in pixels) would need a texture no renderer can make.
+constexpr int kMaxTextPixels = 4096;
+
+bool finiteBounds(const Bounds& b) {
+    return std::isfinite(b.xMin) && std::isfinite(b.yMin) && std::isfinite(b.xMax) && std::isfinite(b.yMax);
+}
+
+bool farOff(double x, double y) { return std::abs(x) > kSafePixels || std::abs(y) > kSafePixels; }
+
+// A polygon corner with its texture coordinates.
+struct ClipVertex {
+    double x, y, u, v;
+};
+
+// The part of a convex polygon inside the rectangle (Sutherland-Hodgman, one edge at a time); texture
+// coordinates follow linearly, which is exact under an affine transform.
+std::vector<ClipVertex> clipToRect(std::vector<ClipVertex> poly, const SDL_Rect& r) {
+    const double edges[4] = {static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.x + r.w),
+                             static_cast<double>(r.y + r.h)};
+    for (int e = 0; e < 4 && !poly.empty(); ++e) {
+        auto inside = [&](const ClipVertex& p) {
+            switch (e) {
+            case 0: return p.x >= edges[0];
+            case 1: return p.y >= edges[1];
+            case 2: return p.x <= edges[2];
+            default: return p.y <= edges[3];
+            }
+        };
+        auto cross = [&](const ClipVertex& a, const ClipVertex& b) {
+            const double f = e % 2 == 0 ? (edges[e] - a.x) / (b.x - a.x) : (edges[e] - a.y) / (b.y - a.y);
+            return ClipVertex{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.u + (b.u - a.u) * f,
+                              a.v + (b.v - a.v) * f};
+        };
+        std::vector<ClipVertex> out;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const ClipVertex& a = poly[i];
+            const ClipVertex& b = poly[(i + 1) % poly.size()];
+            if (inside(a)) {
+                out.push_back(a);
+                if (!inside(b)) out.push_back(cross(a, b));
+            } else if (inside(b)) {
+                out.push_back(cross(a, b));
+            }
+        }
+        poly = std::move(out);
+    }
+    return poly;
+}
+
+// A clipped polygon as a triangle fan of SDL vertices.
+void appendFan(const std::vector<ClipVertex>& poly, SDL_Color c, std::vector<SDL_Vertex>& out) {
+    for (size_t i = 1; i + 1 < poly.size(); ++i) {
+        for (const ClipVertex* p : {&poly[0], &poly[i], &poly[i + 1]}) {
+            out.push_back({{static_cast<float>(p->x), static_cast<float>(p->y)},
+                           c,
+                           {static_cast<float>(p->u), static_cast<float>(p->v)}});
+        }
+    }
+}
+
 void imageReady() {
     static const bool once = [] {
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -254,6 +317,7 @@ void Painter::drawTree(const DisplayObject& o, const Affine& parent, double pare
     const double alpha = parentAlpha * clamp01(o.alpha);
     if (alpha <= 0) return;
     const Affine t = parent.then(internal::localTransform(o));
+    if (o.kind() != Kind::Group && !reachesClip(t, o.localBox())) return;
     switch (o.kind()) {
     case Kind::Group:
         for (const auto& child : static_cast<const Group&>(o).children()) drawTree(*child, t, alpha);
@@ -269,6 +333,18 @@ void Painter::drawTree(const DisplayObject& o, const Affine& parent, double pare
     default:
         drawLeaf(o, t, alpha);
     }
+}
+
+SDL_Rect Painter::currentClip() const {
+    return clips_.empty() ? SDL_Rect{0, 0, pixelWidth_, pixelHeight_} : clips_.back();
+}
+
+// Whether any of the box can show: its pixel bounds are finite and meet the clip rectangle.
+bool Painter::reachesClip(const Affine& t, Bounds box) const {
+    const Bounds b = internal::mapBounds(t, box);
+    if (!finiteBounds(b)) return false;
+    const SDL_Rect c = currentClip();
+    return b.xMax >= c.x && b.yMax >= c.y && b.xMin <= c.x + c.w && b.yMin <= c.y + c.h;
 }
 
 void Painter::drawLeaf(const DisplayObject& o, const Affine& t, double alpha) {
@@ -382,6 +458,7 @@ void Painter::drawTextAt(const std::string& text, const std::string& font, doubl
     if (text.empty()) return;
     const double s = std::sqrt(std::abs(t.a * t.d - t.b * t.c));  // pixels per local unit
     if (s <= 0) return;
+    if (!(size * s <= kMaxTextPixels) || !(wrapWidth * s <= kSafePixels)) return;
     const int px = std::max(1, static_cast<int>(std::lround(size * s)));
     const int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth * s))) : 0;
     const std::string key = font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) + '\x1f' +
@@ -425,8 +502,13 @@ void Painter::drawShape(const DisplayObject& o, const std::vector<Point>& outlin
     if (o.fill.a > 0) {
         if (o.kind() == Kind::Rect && t.b == 0 && t.c == 0) {
             const Point p0 = t.apply(outline[0]), p1 = t.apply(outline[2]);
-            const SDL_FRect r{static_cast<float>(std::min(p0.x, p1.x)), static_cast<float>(std::min(p0.y, p1.y)),
-                              static_cast<float>(std::abs(p1.x - p0.x)), static_cast<float>(std::abs(p1.y - p0.y))};
+            const SDL_Rect c = currentClip();  // a rectangle reaching far off is cut to what shows
+            const double x0 = std::max(std::min(p0.x, p1.x), c.x - 1.0), y0 = std::max(std::min(p0.y, p1.y), c.y - 1.0);
+            const double x1 = std::min(std::max(p0.x, p1.x), c.x + c.w + 1.0);
+            const double y1 = std::min(std::max(p0.y, p1.y), c.y + c.h + 1.0);
+            if (x1 <= x0 || y1 <= y0) return;
+            const SDL_FRect r{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                              static_cast<float>(y1 - y0)};
             SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(o.blendMode));
             SDL_SetRenderDrawColor(renderer_, byte(o.fill.r), byte(o.fill.g), byte(o.fill.b), byte(o.fill.a * alpha));
             SDL_RenderFillRectF(renderer_, &r);
@@ -541,6 +623,25 @@ void Painter::quad(Texture& tex, const SDL_Rect* source, const Affine& t, Bounds
     // Opaque backgrounds are copied, not blended: much cheaper for the software renderer.
     SDL_SetTextureBlendMode(tex.texture, tex.opaque && a == 255 && blend == BlendMode::Normal ? SDL_BLENDMODE_NONE
                                                                                               : sdlBlend(blend));
+    const Point corners[4] = {t.apply({box.xMin, box.yMin}), t.apply({box.xMax, box.yMin}),
+                              t.apply({box.xMax, box.yMax}), t.apply({box.xMin, box.yMax})};
+    if (std::any_of(std::begin(corners), std::end(corners), [](Point p) { return farOff(p.x, p.y); })) {
+        // Only the visible part goes to SDL, as textured triangles.
+        SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex.texture, 255);
+        const SDL_Rect src = source ? *source : SDL_Rect{0, 0, tex.width, tex.height};
+        const double u0 = static_cast<double>(src.x) / tex.width, v0 = static_cast<double>(src.y) / tex.height;
+        const double u1 = static_cast<double>(src.x + src.w) / tex.width;
+        const double v1 = static_cast<double>(src.y + src.h) / tex.height;
+        const std::vector<ClipVertex> poly = {{corners[0].x, corners[0].y, u0, v0},
+                                              {corners[1].x, corners[1].y, u1, v0},
+                                              {corners[2].x, corners[2].y, u1, v1},
+                                              {corners[3].x, corners[3].y, u0, v1}};
+        std::vector<SDL_Vertex> v;
+        appendFan(clipToRect(poly, currentClip()), {r, g, b, a}, v);
+        if (!v.empty()) SDL_RenderGeometry(renderer_, tex.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+        return;
+    }
     const double sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
     const double det = t.a * t.d - t.b * t.c;
     const bool axisAligned = t.b == 0 && t.c == 0;
@@ -589,14 +690,28 @@ void Painter::fillTriangles(const std::vector<SDL_FPoint>& points, Color color, 
     if (points.size() < 3) return;
     const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a * alpha)};
     if (c.a == 0) return;
-    std::vector<SDL_Vertex> v(points.size());
-    for (size_t i = 0; i < points.size(); ++i) v[i] = {points[i], c, {0, 0}};
+    std::vector<SDL_Vertex> v;
+    if (std::any_of(points.begin(), points.end(), [](SDL_FPoint p) { return farOff(p.x, p.y); })) {
+        const SDL_Rect clip = currentClip();
+        for (size_t i = 0; i + 2 < points.size(); i += 3) {
+            std::vector<ClipVertex> tri;
+            for (size_t k = i; k < i + 3; ++k) tri.push_back({points[k].x, points[k].y, 0, 0});
+            appendFan(clipToRect(std::move(tri), clip), c, v);
+        }
+        if (v.empty()) return;
+    } else {
+        v.resize(points.size());
+        for (size_t i = 0; i < points.size(); ++i) v[i] = {points[i], c, {0, 0}};
+    }
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void Painter::pushClip(const Affine& t, Bounds box) {
-    const Bounds b = internal::mapBounds(t, box);
+    Bounds b = internal::mapBounds(t, box);
+    if (!finiteBounds(b)) b = {0, 0, 0, 0};
+    b = {std::clamp(b.xMin, -kSafePixels, kSafePixels), std::clamp(b.yMin, -kSafePixels, kSafePixels),
+         std::clamp(b.xMax, -kSafePixels, kSafePixels), std::clamp(b.yMax, -kSafePixels, kSafePixels)};
     SDL_Rect r{static_cast<int>(std::floor(b.xMin)), static_cast<int>(std::floor(b.yMin)), 0, 0};
     r.w = static_cast<int>(std::ceil(b.xMax)) - r.x;
     r.h = static_cast<int>(std::ceil(b.yMax)) - r.y;
