@@ -4,6 +4,7 @@
 #include "engine/backend.hpp"
 #include "engine/core.hpp"
 #include "engine/display.hpp"
+#include "engine/events.hpp"
 #include "engine/log.hpp"
 #include "engine/scenes.hpp"
 #include "engine/scheduler.hpp"

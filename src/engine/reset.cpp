@@ -1,4 +1,5 @@
 // Puts the engine core back to its first state: used by startEngine/stopEngine and between tests.
+#include "engine/events.hpp"
 #include "engine/internal.hpp"
 #include "engine/scenes.hpp"
 #include "engine/scheduler.hpp"
@@ -12,6 +13,7 @@ void resetCore(double contentWidth, double contentHeight) {
     scheduler().reset();
     stage().reset(contentWidth, contentHeight);
     wallClock().useSystemTime();
+    eventChannel().reset();
 }
 
 }  // namespace engine::internal

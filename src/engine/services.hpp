@@ -90,6 +90,7 @@ public:
     std::vector<std::pair<std::string, std::string>> nativeCalls;  // recorded (what, argument)
     std::vector<std::string> openedURLs;
     bool launchUrls = true;  // the headless backend records only
+    bool mouseCursorVisible = true;  // the window shows the system's mouse pointer
     void reset();            // drops the listeners and what was recorded (engine stop)
 
 private:

@@ -84,6 +84,7 @@ void System::reset() {
     listeners_.clear();
     nativeCalls.clear();
     openedURLs.clear();
+    mouseCursorVisible = true;
 }
 
 System& sys() {

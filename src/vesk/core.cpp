@@ -5,13 +5,19 @@
 
 #include "engine/log.hpp"
 #include "engine/services.hpp"
+#include "vesk/systems/audio.hpp"
 #include "vesk/systems/colour.hpp"
+#include "vesk/systems/cursor.hpp"
 #include "vesk/systems/config.hpp"
 #include "vesk/systems/file.hpp"
 #include "vesk/systems/font.hpp"
 #include "vesk/systems/language.hpp"
+#include "vesk/systems/input.hpp"
 #include "vesk/systems/maths.hpp"
+#include "vesk/systems/mouse.hpp"
+#include "vesk/systems/music.hpp"
 #include "vesk/systems/random.hpp"
+#include "vesk/systems/sound.hpp"
 #include "vesk/systems/system.hpp"
 #include "vesk/systems/time.hpp"
 #include "vesk/systems/timer.hpp"
@@ -35,7 +41,9 @@ std::map<std::string, SystemFactory>& registry() {
         {"config", make<Config>()},         {"time", make<Time>()},     {"timer", make<Timer>()},
         {"transition", make<Transition>()}, {"random", make<Random>()}, {"maths", make<Maths>()},
         {"colour", make<Colour>()},         {"font", make<Font>()},     {"language", make<Language>()},
-        {"file", make<File>()},
+        {"file", make<File>()},             {"input", make<Input>()},   {"mouse", make<Mouse>()},
+        {"cursor", make<Cursor>()},         {"audio", make<Audio>()},   {"music", make<Music>()},
+        {"sound", make<Sound>()},
     };
     return factories;
 }
@@ -153,6 +161,12 @@ void Core::enterFrame() {
     time->enterFrame();
     const double delta = time->delta();
     if (isPaused()) {
+        // Only input goes on while paused, so that a key can resume.
+        for (const char* name : {"input", "mouse"}) {
+            if (System* s = find(name)) {
+                s->update(delta);
+            }
+        }
         return;
     }
     for (const auto& s : impl_->systems) {

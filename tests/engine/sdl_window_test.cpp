@@ -59,17 +59,23 @@ void windowEvent(Uint8 what) {
     push(e);
 }
 
-TEST(SdlWindow, InputAlertsAndLifeCycle) {
+// SDL's dummy drivers and a 640 x 400 window on a fresh folder.
+EngineConfig dummyWindow(const std::filesystem::path& folder) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     // The software renderer: no GL driver is loaded (and none leaks into the sanitizer build).
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineConfig config;
-    const auto folder = support::makeTempDir("ondrel2-window-test");
     config.assets = folder;
     config.documents = folder / "documents";
     config.pixelWidth = 640;
     config.pixelHeight = 400;
+    return config;
+}
+
+TEST(SdlWindow, InputAlertsAndLifeCycle) {
+    const auto folder = support::makeTempDir("ondrel2-window-test");
+    const EngineConfig config = dummyWindow(folder);
 
     std::vector<std::string> taps;
     std::vector<int> answers;
@@ -127,6 +133,72 @@ TEST(SdlWindow, InputAlertsAndLifeCycle) {
     EXPECT_EQ(taps, (std::vector<std::string>{"rect", "rect"}));
     EXPECT_EQ(answers, (std::vector<int>{2, 1, 2}));
     EXPECT_EQ(life, (std::vector<SystemEvent>{SystemEvent::Suspend, SystemEvent::Resume, SystemEvent::Exit}));
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+TEST(SdlWindow, KeysAndTheMouseReachTheEventChannel) {
+    const auto folder = support::makeTempDir("ondrel2-window-events");
+    const EngineConfig config = dummyWindow(folder);
+
+    std::vector<std::string> heard;
+    auto note = [&](const EventData& e) {
+        if (e["name"] == "key") {
+            heard.push_back(e["keyName"].get<std::string>() + " " + e["phase"].get<std::string>() + " " +
+                            e["device"]["descriptor"].get<std::string>());
+        } else {
+            heard.push_back("mouse " + std::to_string(e["x"].get<int>()) + "," + std::to_string(e["y"].get<int>()) +
+                            (e["isPrimaryButtonDown"].get<bool>() ? " primary" : "") +
+                            (e["isSecondaryButtonDown"].get<bool>() ? " secondary" : ""));
+        }
+        return false;
+    };
+    auto keyUp = [](SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYUP;
+        e.key.keysym.sym = sym;
+        push(e);
+    };
+    std::vector<std::function<void()>> steps = {
+        [&] {
+            key(SDLK_a);
+            keyUp(SDLK_a);
+            key(SDLK_LSHIFT);
+            key(SDLK_RETURN);
+        },
+        [&] {
+            mouse(SDL_MOUSEBUTTONDOWN, 400, 250);
+            SDL_Event right{};
+            right.type = SDL_MOUSEBUTTONDOWN;
+            right.button.button = SDL_BUTTON_RIGHT;
+            right.button.x = 80;
+            right.button.y = 40;
+            push(right);
+            mouse(SDL_MOUSEBUTTONUP, 400, 250);
+            sys().mouseCursorVisible = false;
+        },
+        [&] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            push(quit);
+        },
+    };
+    size_t next = 0;
+    int cursorShown = -1;
+    const int code = sdl::runWindowed(config, false, [&] {
+        eventChannel().add("key", note);
+        eventChannel().add("mouse", note);
+        scheduler().after(appScope(), 60, [&] {
+            if (next == steps.size() - 1) cursorShown = SDL_ShowCursor(SDL_QUERY);
+            if (next < steps.size()) steps[next++]();
+            if (scheduler().now() > 10000) sdl::quitWindowed();
+        }, 0);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a down Keyboard", "a up Keyboard", "leftShift down Keyboard",
+                                               "enter down Keyboard", "mouse 400,250 primary",
+                                               "mouse 100,50 primary secondary", "mouse 400,250 secondary"}));
+    EXPECT_EQ(cursorShown, SDL_DISABLE);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

@@ -50,6 +50,10 @@ int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void(
         print(std::string("ondrel2: cannot start SDL: ") + SDL_GetError());
         return 1;
     }
+    // Game controllers are optional: without them the keyboard and the mouse still work.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        print(std::string("ondrel2: no game controllers: ") + SDL_GetError());
+    }
     SdlSession session;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     session.window = SDL_CreateWindow(sys().appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

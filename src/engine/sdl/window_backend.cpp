@@ -84,6 +84,10 @@ void WindowBackend::videoStop(Video& video) {
 
 void WindowBackend::update() {
     audio_.pump();
+    if (cursorShown_ != sys().mouseCursorVisible) {
+        cursorShown_ = sys().mouseCursorVisible;
+        SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+    }
     std::vector<std::pair<std::weak_ptr<DisplayObject>, VideoEvent>> events;
     const double now = nowMs();
     for (auto it = films_.begin(); it != films_.end();) {
@@ -168,6 +172,7 @@ void WindowBackend::toggleFullscreen() {
 }
 
 void WindowBackend::handle(const SDL_Event& e) {
+    devices_.handle(e, [this](int x, int y) { return toContent(x, y); });
     switch (e.type) {
     case SDL_QUIT:
         quit_ = true;

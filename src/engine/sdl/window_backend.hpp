@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/backend.hpp"
+#include "engine/sdl/device_events.hpp"
 #include "engine/sdl/ffmpeg_video.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/painter.hpp"
@@ -61,6 +62,8 @@ private:
     MixerAudio audio_;
     Painter painter_;
     std::map<const Video*, Film> films_;
+    DeviceEvents devices_;
+    bool cursorShown_ = true;
     std::map<SDL_FingerID, int> fingers_;  // SDL's finger ids to ours (1, 2, ...; the mouse is 0)
     bool mouseDown_ = false;
     bool quit_ = false;
