@@ -14,7 +14,7 @@ using namespace locations_testing;
 using screenview::locationGroup;
 using screenview::objectById;
 
-constexpr int kFirst = 16, kLast = 53;
+constexpr int kFirst = 16, kLast = 64;
 
 // The later states that change what a location builds (each location is also built from a new game).
 const std::vector<SweepCase>& laterStates() {
@@ -63,6 +63,21 @@ const std::vector<SweepCase>& laterStates() {
         {50, {{"woodenbox", "open"}}},
         {50, {{"woodpieces", "placed"}}},
         {52, {{"mazecard", "yes"}}},
+        {58, {{"chain", "cut"}}},
+        {58, {{"chain", "yes"}}},
+        {59, {{"chain", "cut"}}},
+        {59, {{"chain", "cut"}, {"crowbar", "yes"}}},
+        {59, {{"chain", "yes"}, {"crowbar", "yes"}}},
+        {60, {{"fuse", "placed"}, {"tnt", "placed"}}},
+        {60, {{"fuse", "placed"}, {"tnt", "exploded"}, {"language", "german"}}},
+        {61, {{"tnt", "exploded"}}},
+        {61, {{"tnt", "placed_combine"}, {"fuse", "placed"}}},
+        {61, {{"tnt", "placed"}, {"fuse", "yes"}}},
+        {63, {{"wallhole", "2"}}},
+        {63, {{"wallhole", "3"}, {"gasmask", "yes"}}},
+        {64, {{"wallhole", "2"}}},
+        {64, {{"wallhole", "3"}}},
+        {64, {{"wallhole", "3"}, {"gasmask", "yes"}}},
     };
     return cases;
 }
@@ -349,6 +364,96 @@ TEST_F(MineLocationsTest, CloseUpTogglesStartInTheOverviewWithTheirHotSpotsInThr
         EXPECT_EQ(locationGroup(c.location)->fields.text("uiview_tag"), "nil");
         leaveScreen();
     }
+}
+
+// ---- location 57: the gas and the gas-mask overlay -----------------------------------------------
+
+TEST_F(MineLocationsTest, TheGasDriftsBackwardsForever) {
+    enterAt(57);
+    auto gas = locationGroup(57)->fields.object<engine::Sprite>("scene57_gas_anim");
+    ASSERT_TRUE(gas);
+    EXPECT_TRUE(gas->isPlaying());
+    ASSERT_EQ(gas->sequences.size(), 1u);
+    const auto& seq = gas->sequences[0];
+    EXPECT_EQ(seq.name, "normal");
+    ASSERT_EQ(seq.frames.size(), 40u);
+    EXPECT_EQ(seq.frames.front(), 40);
+    EXPECT_EQ(seq.frames.back(), 1);
+    EXPECT_EQ(seq.time, 2800);
+    EXPECT_EQ(seq.loopCount, 0);
+    EXPECT_EQ(gas->sheetFrame(), 40);
+}
+
+TEST_F(MineLocationsTest, TurningBackFromTheGasTakesTheMaskOffAfterTheCrossfadeBegins) {
+    enterAt(55);
+    settle();
+    auto& s = screenview::screen();
+    // As the close-ups in the gas leave it on the HUD layer.
+    auto mask = screenview::attachImgViewFromConstraints("gasmask_overlay.png",
+                                                         screenview::areaBox(0, 0, 1, 1), s.hud, "gasmask");
+    ASSERT_TRUE(mask);
+    move(55, 57);
+    harness->advance(357);
+    EXPECT_FALSE(mask->isRemoved());
+    EXPECT_TRUE(s.hud->fields.has("gasmask"));
+    harness->advance(1);
+    EXPECT_TRUE(mask->isRemoved());
+    EXPECT_FALSE(s.hud->fields.has("gasmask"));
+    harness->advance(600);
+
+    // Without an overlay nothing is touched; an overlay laid later is not taken by an old timer.
+    move(57, 55);
+    harness->advance(600);
+    move(55, 57);
+    auto later = screenview::attachImgViewFromConstraints("gasmask_overlay.png",
+                                                          screenview::areaBox(0, 0, 1, 1), s.hud, "gasmask");
+    harness->advance(1000);
+    EXPECT_FALSE(later->isRemoved());
+    EXPECT_TRUE(s.hud->fields.has("gasmask"));
+}
+
+// ---- location 60: the fuse and the explosion -----------------------------------------------------
+
+TEST_F(MineLocationsTest, TheFuseWaitsAtItsFirstFrameOnlyWhileItCanStillBeLit) {
+    struct Case {
+        const char* fuse;
+        const char* tnt;
+        bool built;
+    };
+    const Case cases[] = {
+        {"placed", "placed", true},    {"placed", "placed_combine", true},
+        {"placed", "exploded", false}, {"yes", "placed", false},
+        {"no", "no", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fuse) + " " + c.tnt);
+        writeNewGame();
+        enterAt(60, {{"fuse", c.fuse}, {"tnt", c.tnt}});
+        settle();
+        auto fuse = locationGroup(60)->fields.object<engine::Sprite>("scene60_fuse_anim");
+        ASSERT_EQ(static_cast<bool>(fuse), c.built);
+        if (fuse) {
+            EXPECT_FALSE(fuse->isPlaying());
+            EXPECT_EQ(fuse->frame(), 1);
+            EXPECT_EQ(fuse->sequences[0].count, 105);
+            EXPECT_EQ(fuse->sequences[0].time, 3500);
+            EXPECT_EQ(fuse->sequences[0].loopCount, 1);
+        }
+        leaveScreen();
+    }
+}
+
+TEST_F(MineLocationsTest, TheExplosionBuilderAddsAStoppedSpriteToThePassage) {
+    enterAt(60);
+    auto g = locationGroup(60);
+    screenview::loadScene60Explosion();  // as the fuse's burnt-down step does
+    auto explosion = g->fields.object<engine::Sprite>("scene60_explosion_anim");
+    ASSERT_TRUE(explosion);
+    EXPECT_EQ(explosion->parent(), g.get());
+    EXPECT_FALSE(explosion->isPlaying());
+    EXPECT_EQ(explosion->sequences[0].count, 187);
+    EXPECT_EQ(explosion->sequences[0].time, 6000);
+    EXPECT_EQ(explosion->sequences[0].loopCount, 1);
 }
 
 }  // namespace

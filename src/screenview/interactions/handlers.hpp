@@ -67,9 +67,26 @@ bool scene53Background(const engine::TapEvent* e = nullptr);
 bool scene53CalendarForeground(const engine::TapEvent* e = nullptr);
 bool scene53PictureForeground(const engine::TapEvent* e = nullptr);
 bool scene53Foreground(const engine::TapEvent* e = nullptr);
+bool scene56Wheel(const engine::TapEvent* e = nullptr);
+bool scene57Gas(const engine::TapEvent* e = nullptr);
+bool scene59MineCart(const engine::TapEvent* e = nullptr);
+bool scene59Chain(const engine::TapEvent* e = nullptr);
+bool scene59Crowbar(const engine::TapEvent* e = nullptr);
+bool scene60Collapse(const engine::TapEvent* e = nullptr);
+bool scene60Fuse(const engine::TapEvent* e = nullptr);
+bool scene60Sign(const engine::TapEvent* e = nullptr);
+bool scene61Carnage(const engine::TapEvent* e = nullptr);
+bool scene61Wall(const engine::TapEvent* e = nullptr);
+bool scene62MiningSupplies(const engine::TapEvent* e = nullptr);
+bool scene63Pipes(const engine::TapEvent* e = nullptr);
+bool scene63Minecart(const engine::TapEvent* e = nullptr);
+bool scene64Hole(const engine::TapEvent* e = nullptr);
 // Steps the loaders start: the emptied keg's oil spill at 20, the wooden box's darkness at 45.
 void scene20AnimateOilSpill();
 void scene45DarknessFlicker();
+// The sprite listeners of location 60's fuse and explosion.
+void scene60FuseListener(const engine::SpriteEvent& e);
+void scene60ExplosionListener(const engine::SpriteEvent& e);
 
 // Object handlers, locations 74 to 131.
 bool scene75Drawer(const engine::TapEvent* e = nullptr);

@@ -57,8 +57,24 @@ bool scene53Background(const engine::TapEvent*) { return false; }
 bool scene53CalendarForeground(const engine::TapEvent*) { return false; }
 bool scene53PictureForeground(const engine::TapEvent*) { return false; }
 bool scene53Foreground(const engine::TapEvent*) { return false; }
+bool scene56Wheel(const engine::TapEvent*) { return false; }
+bool scene57Gas(const engine::TapEvent*) { return false; }
+bool scene59MineCart(const engine::TapEvent*) { return false; }
+bool scene59Chain(const engine::TapEvent*) { return false; }
+bool scene59Crowbar(const engine::TapEvent*) { return false; }
+bool scene60Collapse(const engine::TapEvent*) { return false; }
+bool scene60Fuse(const engine::TapEvent*) { return false; }
+bool scene60Sign(const engine::TapEvent*) { return false; }
+bool scene61Carnage(const engine::TapEvent*) { return false; }
+bool scene61Wall(const engine::TapEvent*) { return false; }
+bool scene62MiningSupplies(const engine::TapEvent*) { return false; }
+bool scene63Pipes(const engine::TapEvent*) { return false; }
+bool scene63Minecart(const engine::TapEvent*) { return false; }
+bool scene64Hole(const engine::TapEvent*) { return false; }
 void scene20AnimateOilSpill() {}
 void scene45DarknessFlicker() {}
+void scene60FuseListener(const engine::SpriteEvent&) {}
+void scene60ExplosionListener(const engine::SpriteEvent&) {}
 
 // Object handlers of locations 74 to 131: the mine-exit and tunnel handler issues.
 bool scene75Drawer(const engine::TapEvent*) { return false; }

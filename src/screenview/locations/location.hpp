@@ -210,6 +210,20 @@ void loadScene50();
 void loadScene51();
 void loadScene52();
 void loadScene53();
+void loadScene54();
+void loadScene55();
+void loadScene56();
+void loadScene57();
+void loadScene58();
+void loadScene59();
+void loadScene60();
+void loadScene61();
+void loadScene62();
+void loadScene63();
+void loadScene64();
+// Location 60's sprites: the fuse (built by its loader) and the explosion it sets off.
+void loadScene60Fuse();
+void loadScene60Explosion();
 
 // `loadScene<N>`, locations 74 to 131.
 void loadScene74();

@@ -43,10 +43,9 @@ constexpr ExtraRow kStandardWithExtra[] = {
 };
 
 // Puzzle teardowns by the group's alpha at the start (what the player sees leave is the puzzle's view).
-constexpr int kPuzzleTransparent[] = {70,  71,  72,  73,  75,  80,  107, 110, 113, 117,
-                                      125, 127, 139, 145, 146, 158, 173, 175, 178, 188,
-                                      192, 212, 221, 222, 223, 224, 225, 226, 243, 247,
-                                      252, 254, 256};
+constexpr int kPuzzleTransparent[] = {70,  71,  72,  73,  75,  80,  107, 110, 113, 117, 125,
+                                      127, 139, 145, 146, 158, 173, 175, 178, 188, 192, 212,
+                                      221, 222, 223, 224, 225, 226, 243, 247, 252, 254, 256};
 constexpr int kPuzzleOpaque[] = {2, 7, 12, 18, 21, 22, 32, 33, 37};
 
 constexpr int kWoodBoxLocation = 45;
