@@ -2,6 +2,7 @@
 // settings, the save repair and the film copies.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core.hpp"
 
@@ -22,6 +23,21 @@ void writeFirstLaunchIfNeeded();
 // Gives back the magnet or the crowbar that a saved game lost where it still needs it, then brings
 // "numberOfItems" in line with the inventory list.
 void homeViewAddAttributesIfNeeded();
+
+// An item the game gives back when it went missing while the player still needs it: the magnet in the
+// summer valley, the crowbar until the firewood box is open. The title screen's repair and the one at
+// the foot of the sewers' way out share these.
+struct LostItemRule {
+    const char* key;                   // its state key
+    const char* added;                 // the item given back
+    std::vector<std::string> foundAs;  // the item or an item made from it
+    bool (*stillNeeded)();             // state keys that say the item still matters
+    bool (*inPlace)(double scene);     // the locations where the title screen gives it back
+    const char* consoleLine;
+};
+const std::vector<LostItemRule>& lostItemRules();
+// Whether any of "item1" to "item25" holds one of the names.
+bool inInventory(const std::vector<std::string>& names);
 
 enum class CopyOutcome { SourceMissing, DestinationKept, IoError, Copied };
 // Copies a file through a temporary name, so a failed copy leaves no partial file behind.

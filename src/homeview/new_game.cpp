@@ -57,44 +57,17 @@ const Setting kFirstLaunchSettings[] = {
     {"startup", "no"},     {"cb", "off"},         {"hasgivenreview", "no"},
 };
 
-// Inventory repair rules: which items must be in the list, and where in the game they are needed.
-struct LostItemRule {
-    const char* added;                 // the item given back
-    std::vector<std::string> foundAs;  // the item or an item made from it
-    bool (*stillNeeded)();             // state keys that say the item still matters
-    bool (*inPlace)(double scene);     // the locations that need it
-    const char* consoleLine;
-};
-
 bool magnetStillNeeded() { return data().get("season") == "summer" && data().get("magnet") != "combine"; }
 bool magnetPlace(double scene) { return (scene >= 152 && scene <= 166) || scene == 174; }
 bool crowbarStillNeeded() { return data().get("firewood_box") != "open"; }
 bool crowbarPlace(double scene) { return scene >= 128 && scene <= 193; }
 
-const LostItemRule kLostItemRules[] = {
-    {"magnet_item",
-     {"magnet_item", "fishing_rod_string_magnet_item", "string_magnet_item"},
-     magnetStillNeeded,
-     magnetPlace,
-     "ERROR: MAGNET NOT FOUND, ADDING"},
-    {"crowbar_item", {"crowbar_item"}, crowbarStillNeeded, crowbarPlace, "ERROR: ADDING CROWBAR"},
-};
 
 constexpr int kInventorySlots = 25;
 constexpr int kMaxCountedItems = 500;
 
 std::string itemKey(int n) { return "item" + std::to_string(n); }
 
-bool inInventory(const std::vector<std::string>& names) {
-    for (int i = 1; i <= kInventorySlots; ++i) {
-        const auto v = data().get(itemKey(i));
-        if (v.is_string() && std::find(names.begin(), names.end(), v.get<std::string>()) != names.end()) {
-            engine::print("found " + v.get<std::string>() + " in " + itemKey(i));
-            return true;
-        }
-    }
-    return false;
-}
 
 // Items listed from "item1" up to the first "empty" or unset key.
 int countListedItems() {
@@ -140,6 +113,30 @@ void recountItems() {
 
 }  // namespace
 
+const std::vector<LostItemRule>& lostItemRules() {
+    static const std::vector<LostItemRule> rules = {
+        {"magnet",
+         "magnet_item",
+         {"magnet_item", "fishing_rod_string_magnet_item", "string_magnet_item"},
+         magnetStillNeeded,
+         magnetPlace,
+         "ERROR: MAGNET NOT FOUND, ADDING"},
+        {"crowbar", "crowbar_item", {"crowbar_item"}, crowbarStillNeeded, crowbarPlace, "ERROR: ADDING CROWBAR"},
+    };
+    return rules;
+}
+
+bool inInventory(const std::vector<std::string>& names) {
+    for (int i = 1; i <= kInventorySlots; ++i) {
+        const auto v = data().get(itemKey(i));
+        if (v.is_string() && std::find(names.begin(), names.end(), v.get<std::string>()) != names.end()) {
+            engine::print("found " + v.get<std::string>() + " in " + itemKey(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 void resetGame() {
     auto& d = data();
     d.disableAutosave();
@@ -173,7 +170,7 @@ void writeFirstLaunchIfNeeded() {
 }
 
 void homeViewAddAttributesIfNeeded() {
-    for (const auto& rule : kLostItemRules) {
+    for (const auto& rule : lostItemRules()) {
         giveBackIfLost(rule);
     }
     recountItems();

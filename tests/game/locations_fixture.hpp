@@ -30,6 +30,7 @@ public:
     bool open = false;
     std::vector<std::string> removedByName;
     int toggles = 0;
+    int selectedRemoved = 0;  // removeItem calls (the selected item used up)
 
     void init(double, double, double, audio::SoundController&, const std::string&, bool, double,
               double) override {}
@@ -44,7 +45,7 @@ public:
                   screenview::DisplayTime) override {}
     void takeItemNoLabel(const std::string&, const std::string&, const std::string&) override {}
     void removeItemNamed(const std::string& item) override { removedByName.push_back(item); }
-    void removeItem() override {}
+    void removeItem() override { ++selectedRemoved; }
     void setSelectedItem(const std::string&) override {}
     void setSpecialScene(bool, std::function<void(double, double)>) override {}
     double getY() const override { return 400; }

@@ -160,8 +160,77 @@ void scene106UpdateTrafficLights(long long second);
 void scene111LoadHandleAnim();
 
 // Object handlers, locations 132 to 158.
+bool scene132Grating(const engine::TapEvent* e = nullptr);
+bool scene134Ceiling(const engine::TapEvent* e = nullptr);
+bool scene135Base(const engine::TapEvent* e = nullptr);
+bool scene135Exit(const engine::TapEvent* e = nullptr);
+bool scene135Collapse(const engine::TapEvent* e = nullptr);
+bool scene135Drain(const engine::TapEvent* e = nullptr);
+bool scene141Sign(const engine::TapEvent* e = nullptr);
+bool scene142Valve(const engine::TapEvent* e = nullptr);
+bool scene144Hammer(const engine::TapEvent* e = nullptr);
+bool scene144Book(const engine::TapEvent* e = nullptr);
+bool scene144BookBackground(const engine::TapEvent* e = nullptr);
+bool scene144BookForeground(const engine::TapEvent* e = nullptr);
+bool scene144BookTitle(const engine::TapEvent* e = nullptr);
+bool scene147Sign(const engine::TapEvent* e = nullptr);
+bool scene148Chisel(const engine::TapEvent* e = nullptr);
+bool scene148Valve(const engine::TapEvent* e = nullptr);
+bool scene148Collapse(const engine::TapEvent* e = nullptr);
+bool scene151Ladder(const engine::TapEvent* e = nullptr);
+bool scene151Boxes(const engine::TapEvent* e = nullptr);
+bool scene153River(const engine::TapEvent* e = nullptr);
+bool scene156Shore(const engine::TapEvent* e = nullptr);
+bool scene157FishingSupplies(const engine::TapEvent* e = nullptr);
+bool scene157String(const engine::TapEvent* e = nullptr);
+bool scene157FishingBox(const engine::TapEvent* e = nullptr);
+bool scene157KeyInWater(const engine::TapEvent* e = nullptr);
+bool scene157KeyOutWater(const engine::TapEvent* e = nullptr);
+// The blink of 133's lamp, one step (it re-arms itself).
+bool scene133BlinkLight();
 
 // Object handlers, locations 159 to 190.
+bool scene161Shovel(const engine::TapEvent* e = nullptr);
+bool scene162BoxLid(const engine::TapEvent* e = nullptr);
+bool scene165Chair(const engine::TapEvent* e = nullptr);
+bool scene165FishingRod(const engine::TapEvent* e = nullptr);
+bool scene167Bed(const engine::TapEvent* e = nullptr);
+bool scene167Supplies(const engine::TapEvent* e = nullptr);
+bool scene167Window(const engine::TapEvent* e = nullptr);
+bool scene169Boxes(const engine::TapEvent* e = nullptr);
+bool scene170Paper(const engine::TapEvent* e = nullptr);
+bool scene170Photo1(const engine::TapEvent* e = nullptr);
+bool scene170Photo2(const engine::TapEvent* e = nullptr);
+bool scene170Photo3(const engine::TapEvent* e = nullptr);
+bool scene170PhotoBackground(const engine::TapEvent* e = nullptr);
+bool scene170PhotoForeground(const engine::TapEvent* e = nullptr);
+bool scene171Lockpick(const engine::TapEvent* e = nullptr);
+bool scene172Coat(const engine::TapEvent* e = nullptr);
+bool scene173PaperBoard(const engine::TapEvent* e = nullptr);
+bool scene174Door(const engine::TapEvent* e = nullptr);
+bool scene176Lighterfluid(const engine::TapEvent* e = nullptr);
+bool scene176Door(const engine::TapEvent* e = nullptr);
+bool scene177Paper(const engine::TapEvent* e = nullptr);
+bool scene177Wheel(const engine::TapEvent* e = nullptr);
+bool scene179Bed(const engine::TapEvent* e = nullptr);
+bool scene179Paper(const engine::TapEvent* e = nullptr);
+bool scene179Lantern(const engine::TapEvent* e = nullptr);
+bool scene180Boots(const engine::TapEvent* e = nullptr);
+bool scene180Matches(const engine::TapEvent* e = nullptr);
+bool scene185Fireplace(const engine::TapEvent* e = nullptr);
+bool scene186Bucket(const engine::TapEvent* e = nullptr);
+bool scene186Knob(const engine::TapEvent* e = nullptr);
+bool scene187Books(const engine::TapEvent* e = nullptr);
+bool scene187Paper(const engine::TapEvent* e = nullptr);
+bool scene187Locked(const engine::TapEvent* e = nullptr);
+bool scene187Dig(const engine::TapEvent* e = nullptr);
+bool scene188KnobSpot(const engine::TapEvent* e = nullptr);
+// Steps: the bar put away once all four papers lie on 173's table; the thaw of 185 and 186.
+void scene173HideInventoryIfNeeded();
+void scene185TransitionIce();
+void scene185TransitionSnow();
+void scene186TransitionIce();
+void scene186TransitionSnow();
 
 // Object handlers, locations 191 to 256.
 bool scene191Down(const engine::TapEvent* e = nullptr);

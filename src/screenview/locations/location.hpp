@@ -32,6 +32,11 @@ engine::GroupRef beginLocation(int location);
 void endLocation(const engine::GroupRef& group);
 // A first-visit key turns from "no" to "yes"; any other value is left alone.
 void markFirstVisit(const std::string& key);
+// An overlay kept in the group field named like its file: attachOverlay("scene132_light1", box, g)
+// places "scene132_light1.png" under the id "scene132_light1".
+engine::Ref<engine::Image> attachOverlay(const std::string& stem, Box box, const engine::GroupRef& group);
+// "season" is "winter" (the valley after the dream); any other value is summer.
+bool inWinter();
 // The act change of 65, 128, 153 or 194 (nothing elsewhere). Writes nothing on a revisit.
 void applyActChange(int location);
 // Closes the inventory bar when it is shown.
@@ -49,6 +54,10 @@ inline constexpr Ambience kPipesAmbience{"PipesAmbience", 13};
 inline constexpr Ambience kMachineRoomAmbience{"MachineRoomAmbient", 13};
 inline constexpr Ambience kVentTunnelAmbience{"VentAmbience", 11};     // the facility's vents and tunnels
 inline constexpr Ambience kSewerCavernAmbience{"CavernAmbience", 12};  // from the sewer entry on
+inline constexpr Ambience kSewerDropsAmbience{"SewerDrops", 13};
+inline constexpr Ambience kOutdoorAmbience{"OutdoorAmbience", 11};
+// Both layers of the sewer ambience (132 to 150).
+void sewerAmbience();
 void playAmbience(Ambience ambience);
 // Fades out the ambience of the area behind a border location.
 void fadeAmbienceChannel(int channel);
@@ -67,6 +76,8 @@ engine::Ref<engine::Sprite> attachSheetSprite(const engine::GroupRef& group, con
                                               Box box);
 // Sets the alpha of the group's picture stored under id, when it is there.
 void setAlpha(const engine::GroupRef& group, const std::string& id, double alpha);
+// The same, started at once (a running river, a turning wheel).
+engine::Ref<engine::Sprite> playSheetSprite(const engine::GroupRef& group, const SheetSprite& sprite, Box box);
 // `lights_on` of the group (1 when the group is absent or holds none).
 double lightsOnOf(const engine::GroupRef& group);
 
@@ -292,8 +303,86 @@ void loadScene103OilAnims();
 void scene103AnimateOilAnim(int frame);
 
 // `loadScene<N>`, locations 132 to 158.
+void loadScene132();
+void loadScene133();
+void loadScene134();
+void loadScene135();
+void loadScene136();
+void loadScene137();
+void loadScene138();
+void loadScene139();
+void loadScene140();
+void loadScene141();
+void loadScene142();
+void loadScene143();
+void loadScene144();
+void loadScene145();
+void loadScene146();
+void loadScene147();
+void loadScene148();
+void loadScene149();
+void loadScene150();
+void loadScene151();
+void loadScene152();
+void loadScene153();
+void loadScene154();
+void loadScene155();
+void loadScene156();
+void loadScene157();
+void loadScene158();
+// The ladder spot of 139 (tap and drop): the ladder item hands the ladder to the lever puzzle.
+void scene139Lever(const engine::TapEvent* e = nullptr);
+// The repair at the foot of the way out: gives back, silently, a magnet or crowbar the valley still
+// needs; true when it gave one.
+bool scene152Failsafe();
+// The pond loops of 156 and 157: 34 hidden frames, then one frame shown every 50 ms from frame k until
+// the location's group is gone.
+void loadScene156WaterAnim();
+void loadScene157WaterAnim();
+void scene156StartWaterAnim(int k);
+void scene157StartWaterAnim(int k);
 
 // `loadScene<N>`, locations 159 to 190.
+void loadScene159();
+void loadScene160();
+void loadScene161();
+void loadScene162();
+void loadScene163();
+void loadScene164();
+void loadScene165();
+void loadScene166();
+void loadScene167();
+void loadScene168();
+void loadScene169();
+void loadScene170();
+void loadScene171();
+void loadScene172();
+void loadScene173();
+void loadScene174();
+void loadScene175();
+void loadScene176();
+void loadScene177();
+void loadScene178();
+void loadScene179();
+void loadScene180();
+void loadScene181();
+void loadScene182();
+void loadScene183();
+void loadScene184();
+void loadScene185();
+void loadScene186();
+void loadScene187();
+void loadScene188();
+void loadScene189();
+void loadScene190();
+// The line of waking up after the dream (shown 2500 ms after 167 is built on waking).
+bool scene167WakeUpText();
+// The river door's squeak, heard at 177 when the wheel has just gone down and the player is still there.
+void scene177SetDoorSound();
+// The burning fire of the camp (183, 184) and the fireplace (185), added to the group of its location.
+void scene183LoadFire();
+void scene184LoadFire();
+void scene185LoadFire();
 
 // `loadScene<N>`, locations 191 to 256.
 // The gondola and the camp path.

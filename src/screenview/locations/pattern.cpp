@@ -133,6 +133,12 @@ void markFirstVisit(const std::string& key) {
     if (stateIs(key, "no")) setState(key, "yes");
 }
 
+engine::Ref<engine::Image> attachOverlay(const std::string& stem, Box box, const engine::GroupRef& group) {
+    return attachImgViewFromConstraints(stem + ".png", box, group, stem);
+}
+
+bool inWinter() { return stateIs("season", "winter"); }
+
 void applyActChange(int location) {
     const auto& table = actChanges();
     const auto row =
@@ -174,6 +180,12 @@ engine::Ref<engine::Sprite> attachSheetSprite(const engine::GroupRef& group, con
 
 void setAlpha(const engine::GroupRef& group, const std::string& id, double alpha) {
     if (auto o = objectById(group, id)) o->alpha = alpha;
+}
+
+engine::Ref<engine::Sprite> playSheetSprite(const engine::GroupRef& group, const SheetSprite& sprite, Box box) {
+    auto s = attachSheetSprite(group, sprite, box);
+    if (s) s->play();
+    return s;
 }
 
 double lightsOnOf(const engine::GroupRef& group) {
