@@ -21,6 +21,11 @@ void refuseOrSay(const Line& look) {
     }
 }
 
+bool look(const Line& line, bool usesTap) {
+    animateMainLabel(line);
+    return usesTap;
+}
+
 bool pickUp(const PickUp& p) {
     if (!stateIs(p.key, p.whileValue)) return false;
     sounds().playSound(p.sound);

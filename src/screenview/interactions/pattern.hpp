@@ -46,6 +46,8 @@ bool usingItem(const char* itemImageName);
 // The last steps of the item-use pattern: a random refusal label while an item is in use, else the
 // look line that tells what the object needs.
 void refuseOrSay(const Line& look);
+// A look: the line; the result says whether its hot spot uses the tap up.
+bool look(const Line& line, bool usesTap = true);
 
 // ---- pick-ups ----------------------------------------------------------------------------------
 
