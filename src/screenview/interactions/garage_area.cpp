@@ -114,6 +114,17 @@ const Line kMoreBeds{{"More beds. This must have been some kind of medical facil
                       "またベッドだ。ここは何かの医療施設だったに違いない。"},
                      3500};
 
+const Line kLightBoxLook{{"This looks like a light box for examining x-ray scans.",
+                          "On dirait un négatoscope, pour examiner des radiographies.",
+                          "Похоже на негатоскоп для просмотра рентгеновских снимков.",
+                          "Das sieht aus wie ein Leuchtkasten, um Röntgenbilder anzusehen.",
+                          "这看起来像是用来看X光片的灯箱。",
+                          "Parece una caja de luz para examinar radiografías.",
+                          "Parece um negatoscópio para examinar radiografias.",
+                          "Sembra un diafanoscopio per esaminare le radiografie.",
+                          "レントゲン写真を見るためのライトボックスのようだ。"},
+                         3800};
+
 const Line kJerrycanTaken{{"A gas canister. It feels about half full.",
                            "Un bidon d'essence. Il a l'air à moitié plein.",
                            "Канистра с бензином. По весу наполовину полная.",
@@ -134,6 +145,9 @@ const PickUp kJerrycan{242, "cargas", "no", "PickUpGeneral", {"scene242_jerrycan
                        "jerrycan_item"};
 const PickUp kXrayCard2{242, "xraycard2", "no", "PaperPickup2", {"scene242_xraycard"}, "yes", &kXrayCardTaken,
                         "xray_card2_item"};
+
+// The two x-ray cards, by their number on the light box.
+constexpr const char* kXrayCardItems[] = {"xray_card1_item.png", "xray_card2_item.png"};
 
 }  // namespace
 
@@ -160,6 +174,19 @@ bool scene242Jerrycan(const engine::TapEvent*) {
 bool scene242XrayCard(const engine::TapEvent*) {
     pickUp(kXrayCard2);
     return true;
+}
+
+// Location 243: a card dropped on the light box goes to the puzzle, which lays it there; anything else
+// only looks while a card is missing. The puzzle's card pieces lie above and take their own taps.
+bool scene243XrayLight(const engine::TapEvent*) {
+    for (int n = 1; n <= 2; ++n) {
+        if (!usingItem(kXrayCardItems[n - 1])) continue;
+        if (const auto puzzle = puzzleOf(locationGroup(243), 243)) puzzle->scene243PlacePaper(n);
+        inventory().removeItem();
+        return false;
+    }
+    if (!stateIs("xraycard1", "placed") || !stateIs("xraycard2", "placed")) animateMainLabel(kLightBoxLook);
+    return false;
 }
 
 }  // namespace screenview

@@ -227,7 +227,6 @@ bool scene233GasOpener(const engine::TapEvent*) { return false; }
 bool scene234GloveBox(const engine::TapEvent*) { return false; }
 bool scene234StartCar(const engine::TapEvent*) { return false; }
 bool scene234GarageDoor(const engine::TapEvent*) { return false; }
-bool scene243XrayLight(const engine::TapEvent*) { return false; }
 bool scene248Map(const engine::TapEvent*) { return false; }
 bool scene249Page1(const engine::TapEvent*) { return false; }
 bool scene249Page2(const engine::TapEvent*) { return false; }
