@@ -179,7 +179,8 @@ TEST_F(LastActTest, EachPickUpTakesItsItemOnceAndItsPlaceIsBuiltWithoutItLater) 
     set("medicalcabinet", "open");
     const PickUpCase cases[] = {
         {"210", "scene210Hexkey", "hexkey", "scene210_hexkey", "hexkey_item", "PickUpBolts", "hex key"},
-        {"211", "scene211Crossbow", "crossbow", "scene211_crossbow", "crossbow_item", "PickUpBook", "crossbow"},
+        {"211", "scene211Crossbow", "crossbow", "scene211_crossbow", "crossbow_item", "PickUpBook",
+         "crossbow"},
         {"218", "scene218XrayCard", "xraycard1", "scene218_xraycard", "xray_card1_item", "PaperPickup2",
          "see-through sheet"},
         {"219", "scene219Key", "cache_key", "scene219_key", "cachekey_item", "PickUpKeys", "A key"},

@@ -139,12 +139,14 @@ const Line kJerrycanTaken{{"A gas canister. It feels about half full.",
 
 // ---- pick-ups ----------------------------------------------------------------------------------
 
+// clang-format off
 const PickUp kCarKeys{240, "carkeys", "no", "Keys_Pickup", {"scene240_carkeys"}, "yes", &kCarKeysTaken,
                       "carkeys_item"};
 const PickUp kJerrycan{242, "cargas", "no", "PickUpGeneral", {"scene242_jerrycan"}, "yes", &kJerrycanTaken,
                        "jerrycan_item"};
 const PickUp kXrayCard2{242, "xraycard2", "no", "PaperPickup2", {"scene242_xraycard"}, "yes", &kXrayCardTaken,
                         "xray_card2_item"};
+// clang-format on
 
 // The two x-ray cards, by their number on the light box.
 constexpr const char* kXrayCardItems[] = {"xray_card1_item.png", "xray_card2_item.png"};

@@ -301,6 +301,7 @@ const Line kTreeSymbol{{"A symbol carved into the tree.",
 
 // ---- pick-ups ----------------------------------------------------------------------------------
 
+// clang-format off
 const PickUp kArrows{199, "arrows", "no", "PickUpFromDirt", {"scene199_arrows"}, "yes", &kArrowsTaken,
                      "arrows_item"};
 const PickUp kCrossbowString{199, "crossbowstring", "no", "PickUpFromDirt2", {"scene199_string"}, "yes",
@@ -311,6 +312,7 @@ const PickUp kCrossbow{211, "crossbow", "no", "PickUpBook", {"scene211_crossbow"
 const PickUp kXrayCard1{218, "xraycard1", "no", "PaperPickup2", {"scene218_xraycard"}, "yes", &kXrayCardTaken,
                         "xray_card1_item"};
 const PickUp kCacheKey{219, "cache_key", "no", "PickUpKeys", {"scene219_key"}, "yes", &kKeyTaken, "cachekey_item"};
+// clang-format on
 
 // ---- pictures ----------------------------------------------------------------------------------
 
@@ -323,7 +325,9 @@ void showCacheString(const engine::GroupRef& g) {
 }
 
 // The note in the satchel of 213: closed, or open on its text.
-const CloseUps kNote{213, "ui_text", {"scene213.png", "scene213_base"},
+const CloseUps kNote{213,
+                     "ui_text",
+                     {"scene213.png", "scene213_base"},
                      {{"paper", "PaperPickup2", {"scene213_text.png", "scene213_text"}}}};
 
 }  // namespace
@@ -362,7 +366,9 @@ bool scene199CacheBoxInside(const engine::TapEvent*) {
 }
 
 // Location 201: the hatch leads to its lock while the cellar is shut, else down into the cellar.
-bool scene201Hatch(const engine::TapEvent*) { return nav::goTo(201, stateIs("cellardoor", "closed") ? 202 : 211); }
+bool scene201Hatch(const engine::TapEvent*) {
+    return nav::goTo(201, stateIs("cellardoor", "closed") ? 202 : 211);
+}
 
 bool scene202Hatch(const engine::TapEvent*) { return look(kHatchWontOpen); }
 
@@ -399,7 +405,9 @@ bool scene211Boxes(const engine::TapEvent*) { return look(kOldFood); }
 
 // Location 213: the note opens over the whole view; its text speaks, anywhere else closes it.
 bool scene213Paper(const engine::TapEvent*) { return openCloseUp(kNote, "paper"); }
-bool scene213PaperForeground(const engine::TapEvent*) { return closeUpSays(kNote, "paper", kCodeToSomething); }
+bool scene213PaperForeground(const engine::TapEvent*) {
+    return closeUpSays(kNote, "paper", kCodeToSomething);
+}
 bool scene213PaperBackground(const engine::TapEvent*) { return closeCloseUp(kNote); }
 
 bool scene214Symbols(const engine::TapEvent*) { return look(kMoreSymbols); }
