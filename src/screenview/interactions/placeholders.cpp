@@ -260,7 +260,6 @@ PuzzleRef newScene72Puzzle() { return std::make_shared<StandInPuzzle>("scene72Pu
 PuzzleRef newScene73Puzzle() { return std::make_shared<StandInPuzzle>("scene73Puzzle"); }
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
 PuzzleRef newScene80Puzzle() { return std::make_shared<StandInPuzzle>("scene80Puzzle"); }
-PuzzleRef newScene107Puzzle() { return std::make_shared<StandInPuzzle>("scene107Puzzle"); }
 PuzzleRef newScene110Puzzle() { return std::make_shared<StandInPuzzle>("scene110Puzzle"); }
 PuzzleRef newScene113Puzzle() { return std::make_shared<StandInPuzzle>("scene113Puzzle"); }
 PuzzleRef newScene117Puzzle() { return std::make_shared<StandInPuzzle>("scene117Puzzle"); }
