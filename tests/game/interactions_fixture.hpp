@@ -28,24 +28,30 @@ public:
     static void give(const std::string& item) { sv::takeItemNoLabel(item + "_key", "yes", item); }
     // The handler as the drop dispatch calls it with that item dropped.
     static bool drop(const std::string& item, bool (*handler)(const engine::TapEvent*)) {
+        const std::string slot = slotOf(item);
+        EXPECT_FALSE(slot.empty()) << item << " is not in the bar";
         useItem(item);
+        sv::inventory().setSelectedItem(slot);
         const bool result = handler(nullptr);
         dropItem();
         return result;
+    }
+    // The visible bar slot ("1".."5") holding the item, "" when none does.
+    static std::string slotOf(const std::string& item) {
+        for (int slot = 1; slot <= 5; ++slot) {
+            if (inventory::bar()->getImageNameForItemImage(std::to_string(slot), false) == item)
+                return std::to_string(slot);
+        }
+        return "";
     }
     // Selects the item in the opened bar, as a player does before tapping a hot spot.
     void select(const std::string& item) {
         if (!sv::inventory().getInventoryHidden()) sv::showHideInventoryStack();
         advance(400);
-        auto& bar = *inventory::bar();
-        for (int slot = 1; slot <= 5; ++slot) {
-            if (bar.getImageNameForItemImage(std::to_string(slot), false) == item) {
-                const auto b = bar.itemImage(slot)->contentBounds();
-                harness->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-                return;
-            }
-        }
-        ADD_FAILURE() << item << " is not in the bar";
+        const std::string slot = slotOf(item);
+        ASSERT_FALSE(slot.empty()) << item << " is not in the bar";
+        const auto b = inventory::bar()->itemImage(std::stoi(slot))->contentBounds();
+        harness->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     }
     static bool shows(int location, const std::string& id) {
         return sv::objectById(sv::locationGroup(location), id) != nullptr;

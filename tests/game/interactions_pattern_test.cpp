@@ -11,10 +11,11 @@ constexpr int kPlace = 48;  // a slot nothing else uses in these tests
 const sv::Line kForegroundLine{{"How did this end up down here?"}, 3000};
 const sv::Line kLookLine{{"Nothing useful on this shelf."}, 3200};
 
-const sv::CloseUps kShelf{kPlace,
-                          "uiview_tag",
-                          {"scene48.png", "scene48_base", nullptr, {}, nullptr, true},
-                          {{"shield", "PickUpMagazine", {"scene48_shield.png", "scene48_shield", nullptr, {}, nullptr, true}}}};
+const sv::CloseUps kShelf{
+    kPlace,
+    "uiview_tag",
+    {"scene48.png", "scene48_base", nullptr, {}, nullptr, true},
+    {{"shield", "PickUpMagazine", {"scene48_shield.png", "scene48_shield", nullptr, {}, nullptr, true}}}};
 
 class PatternTest : public HandlerTest {
 protected:
@@ -27,11 +28,11 @@ protected:
         g = sv::beginLocation(kPlace);
         g->fields.set("uiview_tag", "nil");
         sv::attachImageToGroupID(g, "scene48.png", "scene48_base");
-        sv::attachButtonViewFromConstraints(sv::areaBox(0.05, 0.3, 0.3, 0.7),
-                                            sv::TapHandler([] { return sv::openCloseUp(kShelf, "shield"); }, "open"),
-                                            g);
-        sv::attachButtonViewFromConstraints(sv::areaBox(0, 0, 1, 1),
-                                            sv::TapHandler([] { return sv::closeCloseUp(kShelf); }, "close"), g);
+        sv::attachButtonViewFromConstraints(
+            sv::areaBox(0.05, 0.3, 0.3, 0.7),
+            sv::TapHandler([] { return sv::openCloseUp(kShelf, "shield"); }, "open"), g);
+        sv::attachButtonViewFromConstraints(
+            sv::areaBox(0, 0, 1, 1), sv::TapHandler([] { return sv::closeCloseUp(kShelf); }, "close"), g);
         sv::attachButtonViewFromConstraints(
             sv::areaBox(0.4, 0.3, 0.6, 0.7),
             sv::TapHandler([] { return sv::closeUpSays(kShelf, "shield", kForegroundLine); }, "fore"), g);

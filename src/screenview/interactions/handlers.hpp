@@ -87,6 +87,12 @@ void scene45DarknessFlicker();
 // The sprite listeners of location 60's fuse and explosion.
 void scene60FuseListener(const engine::SpriteEvent& e);
 void scene60ExplosionListener(const engine::SpriteEvent& e);
+// Timed steps the handlers of 20 to 27 start.
+void scene20OilLabelAfter();
+void scene23PlayServoSound();
+void scene27IgniteTorch();
+void scene27SwitchReset();
+void scene27SparkOnlyLabel();
 
 // Object handlers, locations 74 to 131.
 bool scene75Drawer(const engine::TapEvent* e = nullptr);

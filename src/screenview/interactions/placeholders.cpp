@@ -7,20 +7,6 @@
 namespace screenview {
 
 // Object handlers of locations 16 to 73: handler issues I, II and the mine-exit issue.
-bool scene16Sign(const engine::TapEvent*) { return false; }
-bool scene19Motor(const engine::TapEvent*) { return false; }
-bool scene19Ladder(const engine::TapEvent*) { return false; }
-bool scene20Keg(const engine::TapEvent*) { return false; }
-bool scene20Puzzle(const engine::TapEvent*) { return false; }
-bool scene20Valve(const engine::TapEvent*) { return false; }
-bool scene20Oil(const engine::TapEvent*) { return false; }
-bool scene23Lever(const engine::TapEvent*) { return false; }
-bool scene23Pickaxe(const engine::TapEvent*) { return false; }
-bool scene24Padlock(const engine::TapEvent*) { return false; }
-bool scene24Key(const engine::TapEvent*) { return false; }
-bool scene27Lid(const engine::TapEvent*) { return false; }
-bool scene27Base(const engine::TapEvent*) { return false; }
-bool scene27Switch(const engine::TapEvent*) { return false; }
 bool scene29Shelf(const engine::TapEvent*) { return false; }
 bool scene30Papers(const engine::TapEvent*) { return false; }
 bool scene31Pieces(const engine::TapEvent*) { return false; }
@@ -71,7 +57,6 @@ bool scene62MiningSupplies(const engine::TapEvent*) { return false; }
 bool scene63Pipes(const engine::TapEvent*) { return false; }
 bool scene63Minecart(const engine::TapEvent*) { return false; }
 bool scene64Hole(const engine::TapEvent*) { return false; }
-void scene20AnimateOilSpill() {}
 void scene45DarknessFlicker() {}
 void scene60FuseListener(const engine::SpriteEvent&) {}
 void scene60ExplosionListener(const engine::SpriteEvent&) {}

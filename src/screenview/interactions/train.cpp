@@ -127,18 +127,13 @@ const Line kContainer14NothingUseful{kNothingUseful, 2800};
 
 // ---- pick-ups ----------------------------------------------------------------------------------
 
-const PickUp kPipe{
-    4,     "trainpipe", "cut",           "PickUpFromMetal", {"scene4_pipecut_off", "scene4_pipecut"},
-    "yes", &kPipeTaken, "trainpipe_item"};
-const PickUp kScrewdriver{13,
-                          "screwdriver",
-                          "no",
-                          "PickUpNotepad",
-                          {"scene13_screwdriver"},
-                          "yes",
-                          &kScrewdriverTaken,
-                          "screwdriver_item"};
+// clang-format off
+const PickUp kPipe{4, "trainpipe", "cut", "PickUpFromMetal", {"scene4_pipecut_off", "scene4_pipecut"}, "yes",
+                   &kPipeTaken, "trainpipe_item"};
+const PickUp kScrewdriver{13, "screwdriver", "no", "PickUpNotepad", {"scene13_screwdriver"}, "yes",
+                          &kScrewdriverTaken, "screwdriver_item"};
 const PickUp kStick{14, "stick", "no", "PickUpBook", {"scene14_stick"}, "yes", &kStickTaken, "stick_item"};
+// clang-format on
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "audio/sound_controller.hpp"
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/location.hpp"
+#include "screenview/locations/mine_hall_boxes.hpp"
 
 namespace screenview {
 
@@ -40,14 +41,6 @@ constexpr Box oilColumn = areaBox(0.62, 0.50, 0.74, 0.92);    // the jet from th
 constexpr Box colourBlind = areaBox(0.60, 0.22, 0.86, 0.52);  // colour marks over the panel
 }  // namespace boxes20
 
-namespace boxes23 {
-constexpr Box lever = areaBox(0.04, 0.30, 0.24, 0.70);  // the ladder lever's socket, left
-constexpr Box light = areaBox(0.44, 0.00, 0.56, 0.12);
-constexpr Box trapDoor = areaBox(0.34, 0.62, 0.70, 0.96);  // `scene23_open`, on the floor
-constexpr Box padlock = areaBox(0.48, 0.70, 0.58, 0.84);   // hanging open on the trap door
-constexpr Box pickaxe = areaBox(0.76, 0.50, 0.96, 0.92);   // leaning on the scaffold, right
-}  // namespace boxes23
-
 namespace boxes24 {
 constexpr Box padlock = areaBox(0.38, 0.34, 0.62, 0.64);  // on the hasp in the middle
 constexpr Box key = areaBox(0.70, 0.66, 0.88, 0.84);      // in the dirt beside the door
@@ -64,15 +57,6 @@ constexpr Box toPassage = areaBox(0.70, 0.20, 0.96, 0.90);      // on towards th
 constexpr Box toDarkPassage = areaBox(0.34, 0.24, 0.62, 0.86);  // the unlit hallway ahead
 constexpr Box light = areaBox(0.74, 0.02, 0.86, 0.14);
 }  // namespace boxes26
-
-namespace boxes27 {
-constexpr Box lid = areaBox(0.16, 0.06, 0.70, 0.94);          // the whole box, closed or open
-constexpr Box torch = areaBox(0.30, 0.30, 0.48, 0.86);        // the holder inside the box
-constexpr Box fire = areaBox(0.31, 0.14, 0.47, 0.40);         // the flame above the torch's head
-constexpr Box spark = areaBox(0.52, 0.16, 0.60, 0.72);        // the arc between the fuses
-constexpr Box lit = areaBox(0.16, 0.06, 0.70, 0.94);          // the firelight over the box
-constexpr Box switchLever = areaBox(0.76, 0.30, 0.92, 0.70);  // on the wall, right of the box
-}  // namespace boxes27
 
 namespace boxes28 {
 constexpr Box toWoodenRoom = areaBox(0.34, 0.22, 0.66, 0.92);
