@@ -5,7 +5,10 @@
 
 #include "engine/log.hpp"
 #include "engine/services.hpp"
+#include "vesk/game_object.hpp"
+#include "vesk/physics.hpp"
 #include "vesk/systems/audio.hpp"
+#include "vesk/systems/camera.hpp"
 #include "vesk/systems/colour.hpp"
 #include "vesk/systems/cursor.hpp"
 #include "vesk/systems/config.hpp"
@@ -43,7 +46,7 @@ std::map<std::string, SystemFactory>& registry() {
         {"colour", make<Colour>()},         {"font", make<Font>()},     {"language", make<Language>()},
         {"file", make<File>()},             {"input", make<Input>()},   {"mouse", make<Mouse>()},
         {"cursor", make<Cursor>()},         {"audio", make<Audio>()},   {"music", make<Music>()},
-        {"sound", make<Sound>()},
+        {"sound", make<Sound>()},           {"camera", make<Camera>()},
     };
     return factories;
 }
@@ -65,6 +68,9 @@ struct Core::Impl {
     SystemInfo* system = nullptr;
     Value ini;  // null when "vesk.ini" is missing or not valid JSON
     bool paused = false;
+    std::vector<std::shared_ptr<Camera>> cameras;
+    std::shared_ptr<Camera> primaryCamera;
+    std::vector<std::shared_ptr<GameObject>> gameObjects;
 
     template <class T>
     T* add(std::unique_ptr<T> system) {
@@ -132,6 +138,9 @@ bool Core::isPaused() const {
 
 void Core::pause() {
     impl_->paused = true;
+    if (Physics* p = physics()) {
+        p->pause();
+    }
     for (const auto& s : impl_->systems) {
         s->onPause();
     }
@@ -139,6 +148,9 @@ void Core::pause() {
 
 void Core::resume() {
     impl_->paused = false;
+    if (Physics* p = physics()) {
+        p->start();
+    }
     for (const auto& s : impl_->systems) {
         s->onResume();
     }
@@ -173,6 +185,70 @@ void Core::enterFrame() {
         ++s->lifetimeFrames_;
         s->update(delta);
     }
+    auto& cameras = impl_->cameras;
+    for (std::size_t i = cameras.size(); i-- > 0;) {
+        if (cameras[i]->isDestroyed()) {
+            cameras.erase(cameras.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const auto camera = cameras[i];  // an update may change the list
+        ++camera->lifetimeFrames_;
+        camera->update(delta);
+    }
+    auto& objects = impl_->gameObjects;
+    for (std::size_t i = objects.size(); i-- > 0;) {
+        if (i >= objects.size()) continue;  // an update destroyed objects further down
+        const auto object = objects[i];
+        if (object->markedForRemoval()) {
+            objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+            object->destroy();
+        } else {
+            object->update(delta);
+        }
+    }
+}
+
+std::shared_ptr<Camera> Core::createCamera() {
+    auto camera = std::make_shared<Camera>();
+    camera->postInit();
+    impl_->cameras.push_back(camera);
+    return camera;
+}
+
+void Core::setPrimaryCamera(std::shared_ptr<Camera> camera) {
+    impl_->primaryCamera = std::move(camera);
+}
+
+std::shared_ptr<Camera> Core::camera() const {
+    if (impl_->primaryCamera) {
+        return impl_->primaryCamera;
+    }
+    // The camera system lives as long as the framework: a handle that does not own it.
+    Camera* system = findAs<Camera>("camera");
+    return system ? std::shared_ptr<Camera>(std::shared_ptr<Camera>(), system) : nullptr;
+}
+
+const std::vector<std::shared_ptr<Camera>>& Core::cameras() const {
+    return impl_->cameras;
+}
+
+void Core::addGameObject(std::shared_ptr<GameObject> object) {
+    if (object) {
+        impl_->gameObjects.push_back(std::move(object));
+    }
+}
+
+void Core::destroyAllGameObjects() {
+    auto& objects = impl_->gameObjects;
+    while (!objects.empty()) {
+        const auto object = objects.back();
+        objects.pop_back();
+        object->destroy();
+    }
+}
+
+const std::vector<std::shared_ptr<GameObject>>& Core::gameObjects() const {
+    return impl_->gameObjects;
 }
 
 Core& core() {

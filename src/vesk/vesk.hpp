@@ -83,6 +83,8 @@ private:
 
 class Utils;       // vesk/systems/utils.hpp
 class SystemInfo;  // vesk/systems/system.hpp
+class Camera;      // vesk/systems/camera.hpp
+class GameObject;  // vesk/game_object.hpp
 
 class Core {
 public:
@@ -100,9 +102,21 @@ public:
     void pause();
     void resume();
     void togglePause();
-    // The per-frame pass: the time system first, then every system's update with the time system's
-    // delta. Nothing registers it with the engine's frames; whoever wants it calls it.
+    // The per-frame pass: the time system first; then, while paused, only the input and mouse systems;
+    // otherwise every system's update with the time system's delta, then the cameras and the game
+    // objects from the last to the first (destroyed cameras and game objects marked for removal leave
+    // their lists). Nothing registers it with the engine's frames; whoever wants it calls it.
     void enterFrame();
+
+    // Cameras beside the camera system: updated by the per-frame pass.
+    std::shared_ptr<Camera> createCamera();
+    void setPrimaryCamera(std::shared_ptr<Camera> camera);
+    // The primary camera: the one set last, else the camera system; nullptr without either.
+    std::shared_ptr<Camera> camera() const;
+    const std::vector<std::shared_ptr<Camera>>& cameras() const;
+    void addGameObject(std::shared_ptr<GameObject> object);
+    void destroyAllGameObjects();  // from the last to the first
+    const std::vector<std::shared_ptr<GameObject>>& gameObjects() const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
