@@ -207,6 +207,17 @@ protected:
         leaveScreen();
     }
 
+    // How often the effect "sounds/<name>.mp3" has started.
+    size_t played(const std::string& name) const {
+        size_t n = 0;
+        for (const auto& c : harness->audioCallsOf("start")) n += c.file == "sounds/" + name + ".mp3";
+        return n;
+    }
+    // Test sounds have no length: end those on the effect channels so that the pool never runs out.
+    void freeEffectChannels() {
+        for (int channel : {1, 2, 3, 4, 20}) harness->finishChannel(channel);
+    }
+
     RecordingBar& installRecordingBar() {
         auto bar = std::make_unique<RecordingBar>();
         auto& ref = *bar;

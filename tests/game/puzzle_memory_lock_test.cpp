@@ -1,6 +1,4 @@
 // Location 107's memory lock and traffic light, played by presses on the virtual clock.
-#include <algorithm>
-
 #include "locations_fixture.hpp"
 #include "puzzles/puzzle_base.hpp"
 
@@ -39,19 +37,10 @@ protected:
         harness->touch(0, engine::Phase::Ended, p.x, p.y);
         freeEffectChannels();
     }
-    // The test sounds have no length: end them so that the effect channels never run out.
-    void freeEffectChannels() {
-        for (int channel : {1, 2, 3, 4, 20}) harness->finishChannel(channel);
-    }
     void pressLamps(const std::vector<int>& lamps) {
         for (int k : lamps) pressAndRelease("presslight" + std::to_string(k));
     }
     void pressButton() { pressAndRelease("button"); }
-    size_t played(const std::string& name) const {
-        const auto calls = harness->audioCallsOf("start");
-        return static_cast<size_t>(std::count_if(
-            calls.begin(), calls.end(), [&](const auto& c) { return c.file == "sounds/" + name + ".mp3"; }));
-    }
     // The lit lamp of the four (0 when none is lit).
     int litLamp() {
         int lit = 0;

@@ -244,7 +244,6 @@ PuzzleRef newScene71Puzzle() { return std::make_shared<StandInPuzzle>("scene71Pu
 PuzzleRef newScene72Puzzle() { return std::make_shared<StandInPuzzle>("scene72Puzzle"); }
 PuzzleRef newScene73Puzzle() { return std::make_shared<StandInPuzzle>("scene73Puzzle"); }
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
-PuzzleRef newScene80Puzzle() { return std::make_shared<StandInPuzzle>("scene80Puzzle"); }
 PuzzleRef newScene110Puzzle() { return std::make_shared<StandInPuzzle>("scene110Puzzle"); }
 PuzzleRef newScene113Puzzle() { return std::make_shared<StandInPuzzle>("scene113Puzzle"); }
 PuzzleRef newScene117Puzzle() { return std::make_shared<StandInPuzzle>("scene117Puzzle"); }
