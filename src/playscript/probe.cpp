@@ -1,10 +1,26 @@
 // The runner's view of the game: readiness of the title and in-game screens, the main label, locations.
 #include "playscript/probe.hpp"
 
+#include <cstdlib>
+
 #include "homeview/homeview.hpp"
 #include "screenview/frame/screenview.hpp"
+#include "screenview/locations/location.hpp"
 
 namespace playscript::probe {
+
+namespace {
+
+// The alpha a location's group rests at once built: 1, or the start alpha of a location without a
+// fade-in (72, 145, 146, 173, 175: their group holds no picture, their puzzle draws itself).
+double alphaAtRest(const std::string& scene) {
+    const int location = std::atoi(scene.c_str());  // 0 for the dream scenes
+    if (location < 1 || location > screenview::kLocationCount) return 1;
+    const auto start = screenview::startAlphaOf(location);
+    return start.fadesIn ? 1 : start.alpha;
+}
+
+}  // namespace
 
 bool titleScreenIdle() { return homeview::titleScreenIdle(); }
 
@@ -23,8 +39,11 @@ bool inGameIdle() {
     for (const auto& g : s.slots) {
         if (g && !g->isRemoved()) ++live;
     }
+    // A location without a fade-in (72, 145, 146, 173, 175) stays at its start alpha.
     const auto current = currentLocationGroup();
-    return live <= 1 && (!current || current->alpha >= 1);
+    if (live > 1) return false;
+    if (!current) return true;
+    return current->alpha >= alphaAtRest(screenview::state("scene"));
 }
 
 std::string mainLabelText() {
@@ -32,7 +51,8 @@ std::string mainLabelText() {
     const auto& label = screenview::screen().mainLabel;
     std::string out;
     for (const auto& t : {label.line, label.smallLine}) {
-        if (t && !t->isRemoved() && t->isShown() && !t->text().empty()) out += (out.empty() ? "" : " ") + t->text();
+        if (t && !t->isRemoved() && t->isShown() && !t->text().empty())
+            out += (out.empty() ? "" : " ") + t->text();
     }
     return out;
 }
@@ -40,7 +60,10 @@ std::string mainLabelText() {
 bool locationShown(const std::string& scene) {
     if (!screenview::screenExists()) return false;
     const auto g = screenview::locationGroup(scene);
-    return g && !g->isRemoved() && g->isShown();
+    if (!g || g->isRemoved()) return false;
+    if (alphaAtRest(scene) > 0) return g->isShown();
+    // A group resting transparent is shown when it stands visible in a shown layer.
+    return g->isVisible && g->parent() && g->parent()->isShown();
 }
 
 engine::GroupRef currentLocationGroup() {

@@ -1,7 +1,6 @@
 // Locations 191 to 200: the gondola station (191) with its winch (192), the side room of the waterwheel
 // house (193), the far side of the crossing where act "2_2" begins (194), and the camp path past the
 // hanging satchel and the frozen pond to the hunter's cache (195 to 200).
-#include <array>
 
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/last_area.hpp"
@@ -68,17 +67,6 @@ constexpr Box toRuins = areaBox(0.10, 0.30, 0.45, 0.85);
 constexpr Box toBunkerPath = areaBox(0.55, 0.30, 0.90, 0.85);
 }  // namespace boxes200
 
-// "gondala_pos" names one of the gondola's four stops; a value from the save outside them takes the
-// new-game stop, so it never names a picture that does not exist.
-std::string gondolaStop() {
-    static constexpr std::array<const char*, 4> kStops = {"1", "2", "3", "4"};
-    const std::string pos = state("gondala_pos");
-    for (const char* stop : kStops) {
-        if (pos == stop) return pos;
-    }
-    return "2";
-}
-
 bool satchelHangs() { return stateIs("satchel", "up"); }
 
 }  // namespace
@@ -87,7 +75,7 @@ bool satchelHangs() { return stateIs("satchel", "up"); }
 void loadScene191() {
     auto g = beginLocation(191);
     areaAmbience(191);
-    const std::string stop = gondolaStop();
+    const std::string stop = std::to_string(gondolaStop());
     attachImageToGroup(g, "scene191_gondala" + stop + ".png");
     attachButtonViewFromConstraints(boxes191::crevice, HANDLER(scene191Down), g);
     attachButtonViewFromConstraints(boxes191::mountainLeft, HANDLER(scene191Mountain), g);

@@ -379,6 +379,9 @@ void loadScene190();
 bool scene167WakeUpText();
 // The river door's squeak, heard at 177 when the wheel has just gone down and the player is still there.
 void scene177SetDoorSound();
+// The gondola's stop along its cable, 1 to 4 ("gondala_pos"); any other stored value, or none, is the
+// new game's stop 2, so no picture name or box table is ever read outside the four stops.
+int gondolaStop();
 // The burning fire of the camp (183, 184) and the fireplace (185), added to the group of its location.
 void scene183LoadFire();
 void scene184LoadFire();

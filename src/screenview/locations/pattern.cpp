@@ -139,6 +139,15 @@ engine::Ref<engine::Image> attachOverlay(const std::string& stem, Box box, const
 
 bool inWinter() { return stateIs("season", "winter"); }
 
+int gondolaStop() {
+    constexpr int kStops = 4, kNewGameStop = 2;
+    const std::string pos = state("gondala_pos");
+    for (int stop = 1; stop <= kStops; ++stop) {
+        if (pos == std::to_string(stop)) return stop;
+    }
+    return kNewGameStop;
+}
+
 void applyActChange(int location) {
     const auto& table = actChanges();
     const auto row =
