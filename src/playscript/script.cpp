@@ -153,6 +153,9 @@ public:
     std::unique_ptr<engine::headless::Harness> harness_;
 };
 
+// Alphas are compared to three decimals: the script writes 0.8, the engine holds a double.
+constexpr double kAlphaTolerance = 0.001;
+
 double numberArg(const std::string& word, const std::string& what) {
     char* end = nullptr;
     const double v = std::strtod(word.c_str(), &end);
@@ -206,6 +209,15 @@ std::optional<engine::Point> freePointOf(const engine::ObjectRef& target) {
         }
     }
     return std::nullopt;
+}
+
+// The object stored under that field of the current location's group.
+engine::ObjectRef storedObject(Runner& r, const std::string& id) {
+    r.game();
+    auto g = probe::currentLocationGroup();
+    engine::ObjectRef o = g ? g->fields.object(id) : nullptr;
+    if (!o || o->isRemoved()) throw Failure{"expected an object stored as " + id + " in the current location, found none"};
+    return o;
 }
 
 void tapObject(Runner& r, const engine::ObjectRef& target, const std::string& name) {
@@ -409,11 +421,7 @@ const std::map<std::string, Command>& commands() {
         {"tap-id",
          {1, 1,
           [](Runner& r, const auto& a) {
-              r.game();
-              auto g = probe::currentLocationGroup();
-              engine::ObjectRef o = g ? g->fields.object(a[0]) : nullptr;
-              if (!o) throw Failure{"expected an object stored as " + a[0] + " in the current location, found none"};
-              tapObject(r, o, a[0]);
+              tapObject(r, storedObject(r, a[0]), a[0]);
           }}},
         {"tap-at",
          {2, 2,
@@ -443,6 +451,20 @@ const std::map<std::string, Command>& commands() {
           [](Runner& r, const auto& a) {
               r.game();
               vesk::core().data().set(a[0], a[1]);
+          }}},
+        {"clock",
+         {1, 1,
+          [](Runner& r, const auto& a) {
+              r.game();
+              engine::wallClock().set(Runner::parseTime(a[0]));
+          }}},
+        {"expect-alpha",
+         {2, 2,
+          [](Runner& r, const auto& a) {
+              const engine::ObjectRef o = storedObject(r, a[0]);
+              const double want = numberArg(a[1], "expect-alpha's VALUE");
+              if (std::abs(o->alpha - want) > kAlphaTolerance)
+                  throw Failure{"expected " + a[0] + " at alpha " + a[1] + ", found " + std::to_string(o->alpha)};
           }}},
         {"expect",
          {2, 2,

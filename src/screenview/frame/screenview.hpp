@@ -363,6 +363,11 @@ InventoryBar& inventory();
 void init(double fadeMs = 1000);
 void loadBrightness();
 void fadeOutBlackScreen(double ms);
+// A cover over the whole screen inside the black curtain (the curtain itself takes no taps): while a
+// change of location runs under the curtain, no tap or touch reaches the HUD, the bar or the location
+// beneath. It stops input only while the curtain is not fully transparent; the lift removes it.
+void blockInputUnderCurtain();
+void unblockInputUnderCurtain();
 const char* languageFontFor(const std::string& language, bool phone);
 double computeTextUnit(const Layout& layout);  // (1/1.001 - 0.001) x (2sx - 1) x W
 

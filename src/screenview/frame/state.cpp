@@ -247,6 +247,36 @@ void fadeOutBlackScreen(double ms) {
         transition(s.curtain, tweenTo(ms, {{engine::Prop::Alpha, 0}}, [] { screen().busy = false; }));
 }
 
+namespace {
+constexpr const char* kCurtainTapBlocker = "curtain_blocker";
+constexpr const char* kCurtainTouchBlocker = "curtain_blocker_touch";
+}  // namespace
+
+void blockInputUnderCurtain() {
+    auto& s = screen();
+    if (!s.curtain || objectById(s.curtain, kCurtainTapBlocker)) return;
+    constexpr Box kWholeScreen{0, 1, 0, 1};
+    const engine::ObjectRef blockers[] = {
+        attachButtonFromConstraintsToOuterID(
+            kWholeScreen, s.curtain,
+            TapHandler([](const engine::TapEvent*) { return true; }, "curtainBlocker"), kCurtainTapBlocker),
+        attachButtonTouchFromConstraintsToOuterID(
+            kWholeScreen, s.curtain,
+            TouchHandler([](const engine::TouchEvent&) { return true; }, "curtainBlocker"),
+            kCurtainTouchBlocker)};
+    for (const auto& b : blockers) {
+        b->fill = {0, 0, 0, 1};
+        b->alpha = 0;
+    }
+}
+
+void unblockInputUnderCurtain() {
+    auto& s = screen();
+    if (!s.curtain) return;
+    removeById(s.curtain, kCurtainTapBlocker);
+    removeById(s.curtain, kCurtainTouchBlocker);
+}
+
 // ---- text splitting ----------------------------------------------------------------------------
 
 std::vector<std::string> splitString(const std::string& text, const std::string& separator) {

@@ -3,6 +3,7 @@
 #include "screenview/interactions/pattern.hpp"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "audio/sound_controller.hpp"
@@ -41,6 +42,8 @@ void takeBack(int location, const char* sound, std::initializer_list<const char*
     removePictures(location, pictures);
     takeItemNoLabel(key, value, item);
 }
+
+void countUp(const char* key) { setState(key, std::to_string(static_cast<long long>(stateNumber(key)) + 1)); }
 
 void removePictures(int location, std::initializer_list<const char*> ids) {
     const auto g = locationGroup(location);

@@ -71,6 +71,9 @@ bool pickUp(const PickUp& p);
 void takeBack(int location, const char* sound, std::initializer_list<const char*> pictures, const char* key,
               const char* value, const char* item);
 
+// A counter key (a decimal text) goes up by one: the gears taken, for one.
+void countUp(const char* key);
+
 // ---- the location group ------------------------------------------------------------------------
 
 // Removes the pictures by id from the location's group (absent ids and an absent group do nothing).

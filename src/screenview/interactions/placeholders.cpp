@@ -87,48 +87,8 @@ bool scene95Darkness(const engine::TapEvent*) { return false; }
 bool scene95Room1(const engine::TapEvent*) { return false; }
 bool scene95Room2(const engine::TapEvent*) { return false; }
 bool scene95Boxes(const engine::TapEvent*) { return false; }
-bool scene97Mess(const engine::TapEvent*) { return false; }
-bool scene100TrafficLight(const engine::TapEvent*) { return false; }
-bool scene102Dripping(const engine::TapEvent*) { return false; }
-bool scene103DripSpot(const engine::TapEvent*) { return false; }
-bool scene104Fence(const engine::TapEvent*) { return false; }
-bool scene105Fence(const engine::TapEvent*) { return false; }
-bool scene105Collapse(const engine::TapEvent*) { return false; }
-bool scene106Folders(const engine::TapEvent*) { return false; }
-bool scene106Papers(const engine::TapEvent*) { return false; }
-bool scene106Newspaper(const engine::TapEvent*) { return false; }
-bool scene106Sign(const engine::TapEvent*) { return false; }
-bool scene109MetalBeams(const engine::TapEvent*) { return false; }
-bool scene110Background(const engine::TapEvent*) { return false; }
-bool scene110ControlPad(const engine::TapEvent*) { return false; }
-bool scene111Door(const engine::TapEvent*) { return false; }
-bool scene111DoorHandle(const engine::TapEvent*) { return false; }
-bool scene112Bridge(const engine::TapEvent*) { return false; }
-bool scene112OtherSide(const engine::TapEvent*) { return false; }
-bool scene115MainSign(const engine::TapEvent*) { return false; }
-bool scene115BlueSign(const engine::TapEvent*) { return false; }
-bool scene115Gear(const engine::TapEvent*) { return false; }
-bool scene115Lightbulb(const engine::TapEvent*) { return false; }
-bool scene116Light(const engine::TapEvent*) { return false; }
-bool scene116Magnet(const engine::TapEvent*) { return false; }
-bool scene119Padlock(const engine::TapEvent*) { return false; }
-bool scene119Binos(const engine::TapEvent*) { return false; }
-bool scene119Boxes(const engine::TapEvent*) { return false; }
-bool scene120Construction(const engine::TapEvent*) { return false; }
-bool scene122Construction(const engine::TapEvent*) { return false; }
-bool scene122Bucket(const engine::TapEvent*) { return false; }
-bool scene123Shovel(const engine::TapEvent*) { return false; }
-bool scene123Lid(const engine::TapEvent*) { return false; }
-bool scene124Wheel(const engine::TapEvent*) { return false; }
-bool scene124Key(const engine::TapEvent*) { return false; }
-bool scene126SewerPlate(const engine::TapEvent*) { return false; }
-bool scene128toSubAct2(const engine::TapEvent*) { return false; }
 bool scene130Door(const engine::TapEvent*) { return false; }
 bool scene130Padlock(const engine::TapEvent*) { return false; }
-void scene99UpdateTrafficLights(long long) {}
-void scene100UpdateTrafficLights(long long) {}
-void scene106UpdateTrafficLights(long long) {}
-void scene111LoadHandleAnim() {}
 
 // Object handlers of locations 132 to 158: the tunnel handler issue and the lake handler issue.
 bool scene132Grating(const engine::TapEvent*) { return false; }

@@ -6,6 +6,7 @@
 
 #include "audio/sound_controller.hpp"
 #include "screenview/interactions/handlers.hpp"
+#include "screenview/locations/facility_shared.hpp"
 #include "screenview/locations/location.hpp"
 
 namespace screenview {
@@ -13,13 +14,6 @@ namespace screenview {
 namespace {
 
 constexpr double kManifestAlpha = 0.8;
-
-bool allGearsOnBoard() {
-    for (int n = 1; n <= 4; ++n) {
-        if (stateIs("gear" + std::to_string(n) + "pos", "nil")) return false;
-    }
-    return true;
-}
 
 // ---- boxes, by location (left, top, right, bottom of the play area) -----------------------------
 
@@ -37,14 +31,6 @@ namespace boxes110 {
 constexpr Box board = areaBox(0.10, 0.10, 0.90, 0.90);
 constexpr Box controlPad = areaBox(0.02, 0.72, 0.24, 0.98);  // the lower left corner, over the board
 }  // namespace boxes110
-
-namespace boxes111 {
-constexpr Box hatch = areaBox(0.72, 0.48, 0.88, 0.66);
-constexpr Box moved = areaBox(0.36, 0.46, 0.46, 0.60);  // the handle, rattled
-constexpr Box door = areaBox(0.20, 0.14, 0.62, 0.94);
-constexpr Box handle = areaBox(0.34, 0.44, 0.48, 0.62);  // inside the door
-constexpr Box toHatch = areaBox(0.70, 0.44, 0.90, 0.70);
-}  // namespace boxes111
 
 namespace boxes112 {
 constexpr Box bridge = areaBox(0.02, 0.50, 0.60, 0.96);
@@ -71,13 +57,6 @@ constexpr Box gear = areaBox(0.26, 0.50, 0.40, 0.64);
 constexpr Box lightbulb = areaBox(0.56, 0.48, 0.66, 0.64);
 constexpr Box lightbulbSpot = areaBox(0.54, 0.45, 0.68, 0.67);  // a little larger than the bulb
 }  // namespace boxes115
-
-namespace boxes116 {
-constexpr Box map = areaBox(0.30, 0.40, 0.70, 0.80);  // one box for the three map pictures
-constexpr Box magnet = areaBox(0.76, 0.60, 0.86, 0.72);
-constexpr Box manifest = areaBox(0.04, 0.50, 0.24, 0.86);
-constexpr Box lamp = areaBox(0.40, 0.00, 0.60, 0.30);
-}  // namespace boxes116
 
 }  // namespace
 
@@ -227,18 +206,9 @@ void loadScene116() {
     auto g = beginLocation(116);
     playAmbience(kVentTunnelAmbience);
     g->fields.set("light_lock", false);
-    struct TablePictures {
-        const char* table;
-        const char* mapPrefix;
-        const char* magnet;
-    };
-    const TablePictures pictures =
-        stateIs("blacklightbulb", "placed")
-            ? TablePictures{"scene116_blacklight.png", "scene116_blacklight_text_",
-                            "scene116_magnet_blacklight.png"}
-        : stateIs("normallightbulb", "placed")
-            ? TablePictures{"scene116.png", "scene116_text_", "scene116_magnet_normallight.png"}
-            : TablePictures{"scene116_nolight.png", "scene116_nolight_text_", "scene116_magnet_lightoff.png"};
+    const LightTablePictures& pictures = stateIs("blacklightbulb", "placed")    ? kDarkBulbLight
+                                         : stateIs("normallightbulb", "placed") ? kOrdinaryBulbLight
+                                                                                : kNoBulbLight;
     attachImageToGroupID(g, pictures.table, "scene116_base");
     attachTextElementFromConstraints(pictures.mapPrefix, boxes116::map, g, "scene116_map");
     if (stateIs("magnet", "no"))

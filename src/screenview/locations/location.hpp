@@ -131,7 +131,10 @@ const Teardown* teardownOf(int location);
 // `clearScene<N>`: starts taking location N away; one crossfade time later the group is gone, the
 // slot empty and the busy flag clear.
 void clearScene(int location);
-// Location 191's teardown for the gondola crossing: the same, but the busy flag stays set.
+// The crossing form, for a change of location under the black curtain (the gondola crossing, the sewer
+// descent): the standard teardown, but the busy flag stays set until the curtain has lifted.
+void clearSceneInCrossing(int location);
+// Location 191's teardown for the gondola crossing.
 void clearScene191AfterTransition();
 
 // ---- loaders -----------------------------------------------------------------------------------

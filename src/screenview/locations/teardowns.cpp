@@ -189,6 +189,12 @@ void clearScene(int location) {
     }
 }
 
-void clearScene191AfterTransition() { standardTeardown(191, locationGroup(191), TeardownExtra::None, false); }
+void clearSceneInCrossing(int location) {
+    const Teardown* t = teardownOf(location);
+    assert(t && t->form == TeardownForm::Standard && "a crossing leaves a location of the standard form");
+    standardTeardown(location, locationGroup(location), t ? t->extra : TeardownExtra::None, false);
+}
+
+void clearScene191AfterTransition() { clearSceneInCrossing(191); }
 
 }  // namespace screenview

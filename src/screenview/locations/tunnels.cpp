@@ -7,6 +7,7 @@
 
 #include "audio/sound_controller.hpp"
 #include "screenview/interactions/handlers.hpp"
+#include "screenview/locations/facility_shared.hpp"
 #include "screenview/locations/location.hpp"
 
 namespace screenview {
@@ -20,12 +21,6 @@ constexpr Box cage = areaBox(0.04, 0.30, 0.30, 0.86);
 constexpr Box tunnel = areaBox(0.50, 0.24, 0.84, 0.80);
 constexpr Box lights[] = {areaBox(0.20, 0.00, 0.32, 0.08), areaBox(0.64, 0.00, 0.76, 0.08)};
 }  // namespace boxes118
-
-namespace boxes119 {
-constexpr Box padlock = areaBox(0.40, 0.36, 0.62, 0.62);
-constexpr Box binos = areaBox(0.30, 0.54, 0.48, 0.70);  // partly over the padlock
-constexpr Box boxes = areaBox(0.56, 0.56, 0.92, 0.90);  // partly over the padlock
-}  // namespace boxes119
 
 namespace boxes120 {
 constexpr Box fuseBox = areaBox(0.06, 0.30, 0.20, 0.52);
@@ -77,13 +72,6 @@ constexpr Box toDoor = areaBox(0.06, 0.20, 0.40, 0.88);
 constexpr Box toCorridor = areaBox(0.56, 0.20, 0.94, 0.88);
 constexpr Box light = areaBox(0.44, 0.00, 0.56, 0.08);
 }  // namespace boxes129
-
-namespace boxes130 {
-constexpr Box padlock = areaBox(0.42, 0.40, 0.58, 0.64);
-constexpr Box chisel = areaBox(0.46, 0.34, 0.56, 0.46);
-constexpr Box door = areaBox(0.14, 0.06, 0.86, 0.96);
-constexpr Box padlockSpot = areaBox(0.40, 0.32, 0.60, 0.66);  // inside the door
-}  // namespace boxes130
 
 namespace boxes131 {
 constexpr Box onwards = areaBox(0.30, 0.20, 0.70, 0.90);

@@ -8,6 +8,7 @@
 
 #include "audio/sound_controller.hpp"
 #include "screenview/interactions/handlers.hpp"
+#include "screenview/locations/facility_shared.hpp"
 #include "screenview/locations/location.hpp"
 
 namespace screenview {
@@ -76,13 +77,6 @@ constexpr Box dripping = areaBox(0.38, 0.02, 0.62, 0.48);
 constexpr Box toBooth = areaBox(0.64, 0.20, 0.98, 0.90);
 constexpr Box lights[] = {areaBox(0.10, 0.00, 0.22, 0.10), areaBox(0.74, 0.00, 0.86, 0.10)};
 }  // namespace boxes102
-
-namespace boxes103 {
-constexpr Box bucket = areaBox(0.36, 0.56, 0.64, 0.94);
-constexpr Box oil = areaBox(0.40, 0.58, 0.60, 0.66);  // the oil's surface in the bucket
-constexpr Box floorStream = areaBox(0.46, 0.00, 0.54, 0.90);
-constexpr Box bucketStream = areaBox(0.47, -0.005, 0.53, 0.60);
-}  // namespace boxes103
 
 namespace boxes104 {
 constexpr Box plate = areaBox(0.10, 0.70, 0.30, 0.86);  // the sewer plate seen through the fence

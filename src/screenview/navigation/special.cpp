@@ -319,7 +319,8 @@ void scene191GoTo194() {
     after(nav::kCrossedAndBlackMs, [] { scene128FadeBlackRectIn(); });
 }
 
-// Lifts the black curtain; the busy flag clears once it is up. The curtain stays in front, transparent.
+// Lifts the black curtain; the busy flag clears and the input cover goes once it is up. The curtain
+// stays in front, transparent.
 void scene128FadeBlackRectIn() {
     auto& s = screen();
     if (!s.curtain) {
@@ -327,8 +328,10 @@ void scene128FadeBlackRectIn() {
         return;
     }
     cancel(s.curtainFadeTween);
-    s.curtainFadeTween = transition(
-        s.curtain, tweenTo(nav::kCurtainFadeMs, {{engine::Prop::Alpha, 0}}, [] { screen().busy = false; }));
+    s.curtainFadeTween = transition(s.curtain, tweenTo(nav::kCurtainFadeMs, {{engine::Prop::Alpha, 0}}, [] {
+                                        screen().busy = false;
+                                        unblockInputUnderCurtain();
+                                    }));
 }
 
 }  // namespace screenview
