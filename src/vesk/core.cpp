@@ -7,6 +7,21 @@
 #include "engine/services.hpp"
 #include "vesk/game_object.hpp"
 #include "vesk/physics.hpp"
+#include "vesk/systems/achievements.hpp"
+#include "vesk/systems/adcolony.hpp"
+#include "vesk/systems/adid.hpp"
+#include "vesk/systems/admob.hpp"
+#include "vesk/systems/adverts.hpp"
+#include "vesk/systems/chartboost.hpp"
+#include "vesk/systems/game_centre.hpp"
+#include "vesk/systems/game_circle.hpp"
+#include "vesk/systems/game_network.hpp"
+#include "vesk/systems/gpgs.hpp"
+#include "vesk/systems/leaderboards.hpp"
+#include "vesk/systems/revmob.hpp"
+#include "vesk/systems/steam.hpp"
+#include "vesk/systems/udid.hpp"
+#include "vesk/systems/unityads.hpp"
 #include "vesk/systems/audio.hpp"
 #include "vesk/systems/camera.hpp"
 #include "vesk/systems/colour.hpp"
@@ -47,6 +62,13 @@ std::map<std::string, SystemFactory>& registry() {
         {"file", make<File>()},             {"input", make<Input>()},   {"mouse", make<Mouse>()},
         {"cursor", make<Cursor>()},         {"audio", make<Audio>()},   {"music", make<Music>()},
         {"sound", make<Sound>()},           {"camera", make<Camera>()},
+        // Platform services: each does nothing without its plug-in.
+        {"adverts", make<Adverts>()},       {"admob", make<Admob>()},   {"adcolony", make<AdColony>()},
+        {"chartboost", make<Chartboost>()}, {"revmob", make<RevMob>()}, {"unityads", make<UnityAds>()},
+        {"adid", make<AdID>()},             {"udid", make<UDID>()},     {"gameNetwork", make<GameNetwork>()},
+        {"gameCentre", make<GameCentre>()}, {"gpgs", make<GPGS>()},     {"gameCircle", make<GameCircle>()},
+        {"achievements", make<Achievements>()}, {"leaderboards", make<Leaderboards>()},
+        {"steam", make<Steam>()},
     };
     return factories;
 }
