@@ -166,12 +166,13 @@ void scene106UpdateTrafficLights(long long second);
 void scene111LoadHandleAnim();
 // Timed and follow-up steps of the handlers: after a gear is placed at 110, the handle's rattle (step
 // 1 to 3) and its rust line at 111, the end of the socket lock at 116, and the sewer descent's change
-// of location once the screen is black.
+// of location once the screen is black, and the supply door's way in once it has swung open.
 void scene110HideInventoryIfNeeded();
 void scene111SetHandleMoved(int step);
 void scene111SetLabelForRust();
 void scene116EnableLightLock();
 void scene126GoTo128();
+void scene130toSupplyRoom();
 
 // Object handlers, locations 132 to 158.
 bool scene132Grating(const engine::TapEvent* e = nullptr);

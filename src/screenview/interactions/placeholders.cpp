@@ -87,8 +87,6 @@ bool scene95Darkness(const engine::TapEvent*) { return false; }
 bool scene95Room1(const engine::TapEvent*) { return false; }
 bool scene95Room2(const engine::TapEvent*) { return false; }
 bool scene95Boxes(const engine::TapEvent*) { return false; }
-bool scene130Door(const engine::TapEvent*) { return false; }
-bool scene130Padlock(const engine::TapEvent*) { return false; }
 
 // Object handlers of locations 132 to 158: the tunnel handler issue and the lake handler issue.
 bool scene132Grating(const engine::TapEvent*) { return false; }
