@@ -14,7 +14,7 @@ using namespace locations_testing;
 using screenview::locationGroup;
 using screenview::objectById;
 
-constexpr int kFirst = 16, kLast = 64;
+constexpr int kFirst = 16, kLast = 73;
 
 // The later states that change what a location builds (each location is also built from a new game).
 const std::vector<SweepCase>& laterStates() {
@@ -78,6 +78,13 @@ const std::vector<SweepCase>& laterStates() {
         {64, {{"wallhole", "2"}}},
         {64, {{"wallhole", "3"}}},
         {64, {{"wallhole", "3"}, {"gasmask", "yes"}}},
+        {66, {{"bunkerdoor", "open"}, {"cb", "on"}}},
+        {66, {{"cb", "on"}}},
+        {68, {{"shelfpuzzle1", "yes"}, {"shelfpuzzle3", "yes"}}},
+        {68, {{"shelfpuzzle1", "yes"}, {"shelfpuzzle2", "yes"}, {"shelfpuzzle3", "yes"}, {"saw", "yes"}}},
+        {69, {{"shelfpuzzle1", "yes"}, {"shelfpuzzle2", "yes"}}},
+        {69, {{"shelfpuzzle1", "yes"}, {"shelfpuzzle2", "yes"}, {"shelfpuzzle3", "yes"}}},
+        {69, {{"shelfpuzzle1", "yes"}, {"shelfpuzzle2", "yes"}, {"shelfpuzzle3", "yes"}, {"wrench", "yes"}}},
     };
     return cases;
 }
@@ -92,6 +99,12 @@ const std::vector<AllowedOverlap> kAllowedOverlaps = {
     {53, "scene53CalendarForeground", "*"},
     {53, "scene53PictureForeground", "*"},
     {53, "scene53Foreground", "*"},
+    {66, "scene66to73", "scene66Door"},  // the colour panel on the door
+    // The cage's locks on its door; once all are solved the wrench lies beneath lock 2.
+    {69, "scene69to70", "scene69Cage"},
+    {69, "scene69to71", "scene69Cage"},
+    {69, "scene69to72", "scene69Cage"},
+    {69, "scene69to71", "scene69Wrench"},
 };
 
 class MineLocationsTest : public LocationsTest {
@@ -99,7 +112,9 @@ protected:
     // On an asset folder of its own that holds the sounds these tests listen for.
     MineLocationsTest() {
         stopEngine();
-        for (const char* sound : {"sounds/RunningWater.mp3", "sounds/FIre_Loop.wav"}) addAsset(sound);
+        for (const char* sound :
+             {"sounds/RunningWater.mp3", "sounds/FIre_Loop.wav", "sounds/OpenMetalDoor.mp3"})
+            addAsset(sound);
         startEngine(config());
         writeNewGame();
     }
@@ -454,6 +469,67 @@ TEST_F(MineLocationsTest, TheExplosionBuilderAddsAStoppedSpriteToThePassage) {
     EXPECT_EQ(explosion->sequences[0].count, 187);
     EXPECT_EQ(explosion->sequences[0].time, 6000);
     EXPECT_EQ(explosion->sequences[0].loopCount, 1);
+}
+
+// ---- location 65: the act change -----------------------------------------------------------------
+
+TEST_F(MineLocationsTest, EnteringSixtyFiveEndsTheMineOnceWithTheDoorSound) {
+    auto doorSounds = [&] {
+        const auto starts = harness->audioCallsOf("start");
+        return std::count_if(starts.begin(), starts.end(), [](const engine::headless::AudioCall& call) {
+            return call.file == "sounds/OpenMetalDoor.mp3";
+        });
+    };
+    enterAt(66);
+    settle();
+    auto& bar = installRecordingBar();
+    bar.open = true;
+    setStates({{"stick", "lit"}, {"woodpadlock", "placed"}, {"chain", "yes"}, {"gasmask", "yes"}});
+    data().contents()["probe"] = "unsaved";  // only a save puts it into the file copy
+    screenview::screen().busy = true;
+    screenview::clearScene(66);
+    screenview::loadScene(65);
+    EXPECT_EQ(doorSounds(), 1);
+    EXPECT_FALSE(bar.open);
+    EXPECT_EQ(bar.removedByName,
+              (std::vector<std::string>{"torchlit_item", "gasmask_item", "padlock_item", "ladderlever_item",
+                                        "mazecard_item", "oldkey_item", "chain_item"}));
+    for (const char* key : {"stick", "gasmask", "woodpadlock", "lever", "mazecard", "oldkey", "chain"}) {
+        EXPECT_EQ(state(key), "removed") << key;
+    }
+    EXPECT_EQ(state("act"), "1_2");
+    EXPECT_TRUE(fileCopy().contains("probe"));  // saved by the "act" write, before the move's own
+    data().set("scene", "65");
+    harness->advance(600);
+
+    // Back from 66: no sound, nothing removed, nothing written.
+    bar.removedByName.clear();
+    move(65, 66);
+    harness->advance(600);
+    data().contents()["probe2"] = "unsaved";
+    screenview::screen().busy = true;
+    screenview::clearScene(66);
+    screenview::loadScene(65);  // the move's "scene" write comes after, and saves
+    EXPECT_EQ(doorSounds(), 1);
+    EXPECT_TRUE(bar.removedByName.empty());
+    EXPECT_FALSE(fileCopy().contains("probe2"));
+}
+
+TEST_F(MineLocationsTest, SixtyFiveFadesTheGasMaskOverlayOutAndRemovesIt) {
+    enterAt(64);
+    settle();
+    auto& s = screenview::screen();
+    auto mask = screenview::attachImgViewFromConstraints("gasmask_overlay.png",
+                                                         screenview::areaBox(0, 0, 1, 1), s.hud, "gasmask");
+    ASSERT_TRUE(mask);
+    move(64, 65);  // standing in for the gas passage's door
+    harness->advance(206);
+    EXPECT_NEAR(mask->alpha, 0.5, 0.01);
+    harness->advance(206);
+    EXPECT_FALSE(mask->isRemoved());
+    harness->advance(1);
+    EXPECT_TRUE(mask->isRemoved());
+    EXPECT_FALSE(s.hud->fields.has("gasmask"));
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ bool scene62MiningSupplies(const engine::TapEvent* e = nullptr);
 bool scene63Pipes(const engine::TapEvent* e = nullptr);
 bool scene63Minecart(const engine::TapEvent* e = nullptr);
 bool scene64Hole(const engine::TapEvent* e = nullptr);
+bool scene66Door(const engine::TapEvent* e = nullptr);
+bool scene68Shelf1(const engine::TapEvent* e = nullptr);
+bool scene68Boxes(const engine::TapEvent* e = nullptr);
+bool scene68Saw(const engine::TapEvent* e = nullptr);
+bool scene69Boxes(const engine::TapEvent* e = nullptr);
+bool scene69Sacks(const engine::TapEvent* e = nullptr);
+bool scene69Wrench(const engine::TapEvent* e = nullptr);
+bool scene69Cage(const engine::TapEvent* e = nullptr);
 // Steps the loaders start: the emptied keg's oil spill at 20, the wooden box's darkness at 45.
 void scene20AnimateOilSpill();
 void scene45DarknessFlicker();

@@ -57,6 +57,14 @@ bool scene62MiningSupplies(const engine::TapEvent*) { return false; }
 bool scene63Pipes(const engine::TapEvent*) { return false; }
 bool scene63Minecart(const engine::TapEvent*) { return false; }
 bool scene64Hole(const engine::TapEvent*) { return false; }
+bool scene66Door(const engine::TapEvent*) { return false; }
+bool scene68Shelf1(const engine::TapEvent*) { return false; }
+bool scene68Boxes(const engine::TapEvent*) { return false; }
+bool scene68Saw(const engine::TapEvent*) { return false; }
+bool scene69Boxes(const engine::TapEvent*) { return false; }
+bool scene69Sacks(const engine::TapEvent*) { return false; }
+bool scene69Wrench(const engine::TapEvent*) { return false; }
+bool scene69Cage(const engine::TapEvent*) { return false; }
 void scene45DarknessFlicker() {}
 void scene60FuseListener(const engine::SpriteEvent&) {}
 void scene60ExplosionListener(const engine::SpriteEvent&) {}

@@ -61,6 +61,11 @@ void sewerAmbience();
 void playAmbience(Ambience ambience);
 // Fades out the ambience of the area behind a border location.
 void fadeAmbienceChannel(int channel);
+
+// A location that is its puzzle alone: the area's ambience, the puzzle, and the bar put away when the
+// location asks for it.
+enum class BarRule { Kept, PutAway };
+void loadPuzzleLocation(int location, Ambience ambience, BarRule bar);
 // A sprite with one sequence "normal" over the equal frames of a sheet, scaled so that one frame fills
 // its play-area box; not started. nullptr (and a console line) when the sheet is missing.
 struct SheetSprite {
@@ -235,6 +240,15 @@ void loadScene61();
 void loadScene62();
 void loadScene63();
 void loadScene64();
+void loadScene65();
+void loadScene66();
+void loadScene67();
+void loadScene68();
+void loadScene69();
+void loadScene70();
+void loadScene71();
+void loadScene72();
+void loadScene73();
 // Location 60's sprites: the fuse (built by its loader) and the explosion it sets off.
 void loadScene60Fuse();
 void loadScene60Explosion();

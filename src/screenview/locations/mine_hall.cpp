@@ -111,13 +111,7 @@ void loadScene17() {
 }
 
 // Location 18: the wooden padlock puzzle.
-void loadScene18() {
-    auto g = beginLocation(18);
-    playAmbience(kCavernAmbience);
-    createPuzzle(g, 18);
-    putBarAway();
-    endLocation(g);
-}
+void loadScene18() { loadPuzzleLocation(18, kCavernAmbience, BarRule::PutAway); }
 
 // Location 19: the scaffold ladder; its motor only while the ladder is up.
 void loadScene19() {
@@ -171,22 +165,10 @@ void loadScene20() {
 }
 
 // Location 21: the keg's panel puzzle.
-void loadScene21() {
-    auto g = beginLocation(21);
-    playAmbience(kCavernAmbience);
-    createPuzzle(g, 21);
-    putBarAway();
-    endLocation(g);
-}
+void loadScene21() { loadPuzzleLocation(21, kCavernAmbience, BarRule::PutAway); }
 
 // Location 22: the keg's pipes puzzle.
-void loadScene22() {
-    auto g = beginLocation(22);
-    playAmbience(kCavernAmbience);
-    createPuzzle(g, 22);
-    putBarAway();
-    endLocation(g);
-}
+void loadScene22() { loadPuzzleLocation(22, kCavernAmbience, BarRule::PutAway); }
 
 // Location 23: the scaffold's foot: the ladder lever, the trap door and the pickaxe.
 void loadScene23() {

@@ -175,6 +175,14 @@ void playAmbience(Ambience ambience) { sounds().playAmbientSoundOnChannel(ambien
 
 void fadeAmbienceChannel(int channel) { sounds().fadeOutAmbientSoundOnChannel(channel); }
 
+void loadPuzzleLocation(int location, Ambience ambience, BarRule bar) {
+    auto g = beginLocation(location);
+    playAmbience(ambience);
+    createPuzzle(g, location);
+    if (bar == BarRule::PutAway) putBarAway();
+    endLocation(g);
+}
+
 engine::Ref<engine::Sprite> attachSheetSprite(const engine::GroupRef& group, const SheetSprite& sprite,
                                               Box box) {
     engine::SpriteSequence sequence{"normal", 1, sprite.frames, {}, sprite.ms, sprite.loops};

@@ -157,13 +157,7 @@ void loadScene31() {
 }
 
 // Location 32: the locker's code lock.
-void loadScene32() {
-    auto g = beginLocation(32);
-    playAmbience(kVentAmbience);
-    createPuzzle(g, 32);
-    putBarAway();
-    endLocation(g);
-}
+void loadScene32() { loadPuzzleLocation(32, kVentAmbience, BarRule::PutAway); }
 
 // Location 33: the wall maze with the maze card. The bar stays as it is: the card is dragged out of it
 // here, and the maze handler closes it once the card is laid.
@@ -218,13 +212,7 @@ void loadScene36() {
 }
 
 // Location 37: the winch.
-void loadScene37() {
-    auto g = beginLocation(37);
-    playAmbience(kVentAmbience);
-    createPuzzle(g, 37);
-    putBarAway();
-    endLocation(g);
-}
+void loadScene37() { loadPuzzleLocation(37, kVentAmbience, BarRule::PutAway); }
 
 // Location 38: the hook over the trap door.
 void loadScene38() {
