@@ -72,4 +72,16 @@ engine::GroupRef currentLocationGroup() {
     return g && !g->isRemoved() ? g : nullptr;
 }
 
+engine::GroupRef currentPuzzleGroup() {
+    if (!screenview::screenExists()) return nullptr;
+    const std::string scene = screenview::state("scene");
+    for (const auto& m : screenview::puzzleModules()) {
+        if (scene != std::to_string(m.location)) continue;
+        const auto puzzle = screenview::puzzleAt(m.location);
+        const auto g = puzzle ? puzzle->view() : nullptr;
+        return g && !g->isRemoved() ? g : nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace playscript::probe

@@ -13,4 +13,5 @@ bool inGameIdle();  // the busy flag is clear and no location is fading
 std::string mainLabelText();
 bool locationShown(const std::string& scene);
 engine::GroupRef currentLocationGroup();
+engine::GroupRef currentPuzzleGroup();  // the current location's puzzle view, while it is shown
 }  // namespace playscript::probe

@@ -211,13 +211,14 @@ std::optional<engine::Point> freePointOf(const engine::ObjectRef& target) {
     return std::nullopt;
 }
 
-// The object stored under that field of the current location's group.
+// The object stored under that field of the current location's group, or else of its puzzle's group.
 engine::ObjectRef storedObject(Runner& r, const std::string& id) {
     r.game();
-    auto g = probe::currentLocationGroup();
-    engine::ObjectRef o = g ? g->fields.object(id) : nullptr;
-    if (!o || o->isRemoved()) throw Failure{"expected an object stored as " + id + " in the current location, found none"};
-    return o;
+    for (const auto& g : {probe::currentLocationGroup(), probe::currentPuzzleGroup()}) {
+        if (!g) continue;
+        if (auto o = g->fields.object(id); o && !o->isRemoved()) return o;
+    }
+    throw Failure{"expected an object stored as " + id + " in the current location or its puzzle, found none"};
 }
 
 void tapObject(Runner& r, const engine::ObjectRef& target, const std::string& name) {
@@ -332,6 +333,16 @@ void dumpTree(std::ostream& out, const engine::ObjectRef& o, int depth) {
     }
 }
 
+// One finger pressed at `from`, moved in a straight line to `to` over `ms` in steps of one frame,
+// then lifted.
+constexpr double kSwipeMs = 300;
+constexpr double kFrameMs = 1000.0 / 60;
+void swipe(Runner& r, engine::Point from, engine::Point to, double ms) {
+    if (ms < 0) throw Failure{"expected a swipe time of 0 ms or more, found " + std::to_string(ms)};
+    const int steps = std::max(1, static_cast<int>(std::ceil(ms / kFrameMs)));
+    r.game().drag(from, to, steps, ms);
+}
+
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream f(path, std::ios::binary);
     f << text;
@@ -418,11 +429,23 @@ const std::map<std::string, Command>& commands() {
         {"hint", {0, 0, [](Runner& r, const auto&) { tapNamed(r, "hintButtonClick"); }}},
         {"camera", {0, 0, [](Runner& r, const auto&) { tapNamed(r, "cameraButtonClick"); }}},
         {"inventory", {0, 0, [](Runner& r, const auto&) { tapNamed(r, "inventoryButtonClick"); }}},
-        {"tap-id",
-         {1, 1,
+        {"tap-id", {1, 1, [](Runner& r, const auto& a) { tapObject(r, storedObject(r, a[0]), a[0]); }}},
+        {"swipe",
+         {4, 5,
           [](Runner& r, const auto& a) {
-              tapObject(r, storedObject(r, a[0]), a[0]);
-          }}},
+              swipe(r, {numberArg(a[0], "X1"), numberArg(a[1], "Y1")},
+                    {numberArg(a[2], "X2"), numberArg(a[3], "Y2")},
+                    a.size() > 4 ? numberArg(a[4], "MS") : kSwipeMs);
+          },
+          numbersOnly}},
+        {"swipe-id",
+         {3, 4,
+          [](Runner& r, const auto& a) {
+              const engine::ObjectRef o = storedObject(r, a[0]);
+              swipe(r, centreOf(o), {numberArg(a[1], "X"), numberArg(a[2], "Y")},
+                    a.size() > 3 ? numberArg(a[3], "MS") : kSwipeMs);
+          },
+          [](const Args& a) { return numbersOnly(Args(a.begin() + 1, a.end())); }}},
         {"tap-at",
          {2, 2,
           [](Runner& r, const auto& a) { r.game().tap(numberArg(a[0], "X"), numberArg(a[1], "Y")); },

@@ -58,6 +58,9 @@ TEST(PlayScriptRunner, BadScriptsAreRefusedBeforeAnythingRuns) {
         {"tap \"unclosed\n", "case.play:1: unclosed quote"},
         {"start\nnew-game fast\n", "case.play:2: new-game: expected normal or hard, found \"fast\""},
         {"start\ntap-at 10 ten\n", "case.play:2: tap-at: expected a number, found \"ten\""},
+        {"start\nswipe 1 2 3\n", "case.play:2: expected 4+ argument(s) for swipe, found 3"},
+        {"start\nswipe 1 2 3 4 slow\n", "case.play:2: swipe: expected a number, found \"slow\""},
+        {"start\nswipe-id presslight1 10 far\n", "case.play:2: swipe-id: expected a number, found \"far\""},
     };
     for (const auto& c : cases) {
         const ScriptRun run = runScript(c.script);
