@@ -1,6 +1,7 @@
 // The hint button on the virtual clock: the 500 ms lock, every puzzle location's answer and where it
 // leaves the press to the act, the colour-blind picture sets, the skip prompt's two answers, and the
 // callbacks that find another location's group in the slot.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,14 @@ protected:
         return out;
     }
 
-    // What one press of the hint button showed, or which act row the press was left to.
+    // What one press of the hint button showed, or which act the press was left to.
     std::string press() {
+        const auto& chain = hints::hintChain();
+        const auto top =
+            std::find_if(chain.begin(), chain.end(), [](const hints::Row& r) { return r.test.holds(); });
+        const std::string decides = top == chain.end() ? "none" : top->id;
         sv::hintButtonClick();
+        if (decides.starts_with("act ") || decides == "last act") return decides;
         if (const auto* alert = engine::alerts().top()) {
             const std::string out = "prompt " + alert->title + ": " + alert->message;
             engine::alerts().answer(2);
@@ -111,8 +117,7 @@ protected:
         if (recording->hints == 1) return "step";
         const auto& bar = sv::screen().mainLabel;
         if (!bar.line->text().empty()) return "line " + trimmed(bar.line->text());
-        const auto* row = hints::choose(hints::hintChain());
-        return row ? row->id : "none";
+        return "nothing";
     }
 
     std::shared_ptr<RecordingPuzzle> recording;

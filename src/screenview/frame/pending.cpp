@@ -22,8 +22,6 @@ namespace screenview::hints {
 
 // Progress hints issues: the act stages, answering nothing until their tables land.
 const Chain kNoHintsYet;
-const Chain& act1_1Hints() { return kNoHintsYet; }
-const Chain& act1_2Hints() { return kNoHintsYet; }
 const Chain& act1_3Hints() { return kNoHintsYet; }
 const Chain& act2_1Hints() { return kNoHintsYet; }
 const Chain& lastActHints() { return kNoHintsYet; }

@@ -28,6 +28,8 @@ Test isNot(const char* key, const char* value);
 Test operator&&(Test a, Test b);
 Test operator||(Test a, Test b);
 inline const Test otherwise{};
+// A first-visit key still "no": the place has not been entered yet.
+inline Test unseen(const char* key) { return is(key, "no"); }
 
 // What one press produces. The puzzle's own hint (step hint, image hint with solve step or skip
 // prompt) is the one its row of the members table names.

@@ -13,4 +13,7 @@ extern const Line kRearrangeThePapers;   // 178
 extern const Line kUseThePapers;         // 178
 extern const Line kUseThePoster;         // 224
 
+// Progress hints shared by several acts.
+extern const Line kExploreFurther;  // on to places not yet visited
+
 }  // namespace screenview::hints::lines

@@ -1,0 +1,351 @@
+// The progress hints of each act: fixture states, from a new game or from the act's last state with a
+// few keys changed, map to the row that decides; rows that show a puzzle's pictures open them without
+// the solve step.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "locations_fixture.hpp"
+#include "screenview/hints/hints.hpp"
+
+namespace {
+
+using namespace locations_testing;
+namespace sv = screenview;
+namespace hints = screenview::hints;
+
+constexpr const char* kUnset = "<unset>";
+
+struct Case {
+    StateList changes;
+    const char* row;
+};
+
+class ProgressHintsTest : public LocationsTest {
+protected:
+    void apply(const StateList& states) {
+        for (const auto& [key, value] : states) {
+            if (value == std::string(kUnset)) {
+                data().remove(key);
+            } else {
+                set(key, value);  // in memory: nothing here needs the save
+            }
+        }
+    }
+    // Each case over `base` (itself over the new-game state) chooses its row of `chain`.
+    void expectRows(const hints::Chain& chain, const StateList& base, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(describeCase({0, c.changes}));
+            writeNewGame();
+            apply(base);
+            apply(c.changes);
+            const auto* row = hints::choose(chain);
+            EXPECT_EQ(row ? row->id : "none", std::string(c.row));
+        }
+    }
+    // A press away from any puzzle location opens these pictures with no solve step on the last page.
+    void expectPicturesWithoutSolve(const StateList& states, const std::string& prefix, int pages) {
+        SCOPED_TRACE(prefix);
+        writeNewGame();
+        apply(states);
+        data().set("scene", "5");
+        enterScreen();
+        settle();
+        sv::hintButtonClick();
+        auto& s = sv::screen();
+        for (int n = 1; n <= pages; ++n) {
+            harness->advance(600);
+            auto picture =
+                std::dynamic_pointer_cast<engine::Image>(sv::objectById(s.hintOverlay, "hintImage"));
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->file, "hints/hints/" + prefix + std::to_string(n) + ".png");
+            const auto button = sv::objectById(s.hintOverlay, "hintNext");
+            if (n == pages) {
+                EXPECT_FALSE(button) << "the last page has no solve button";
+            } else {
+                ASSERT_TRUE(button);
+                EXPECT_EQ(handlerOf(button), "getNextHintNoEndListener");
+                sv::getNextHintNoEndListener();
+            }
+        }
+        leaveScreen();
+    }
+};
+
+// Act 1_1 at its end: the mask carried, every place seen.
+const StateList kEndOf1_1 = {{"act", "1_1"},
+                             {"trainhatch", "120_340"},
+                             {"bandage", "yes"},
+                             {"handsaw", "yes"},
+                             {"trainwindowseen", "yes"},
+                             {"trainpipeseen", "yes"},
+                             {"trainpipe", "yes"},
+                             {"trainwindow", "yes"},
+                             {"outsidetrainseen", "yes"},
+                             {"electricbox", "complete"},
+                             {"mainmineseen", "yes"},
+                             {"underscaffoldseen", "yes"},
+                             {"pickaxe", "yes"},
+                             {"woodpadlock", "placed"},
+                             {"woodenroomseen", "yes"},
+                             {"bpseen", "yes"},
+                             {"oldkey", "yes"},
+                             {"rockrmdoor", "unlocked"},
+                             {"rockroominsideseen", "yes"},
+                             {"boltcutters", "yes"},
+                             {"chain", "placed"},
+                             {"crowbar", "yes"},
+                             {"minesideseen", "yes"},
+                             {"minecartseen", "yes"},
+                             {"winch", "up"},
+                             {"rockroomunderseen", "yes"},
+                             {"lever", "down"},
+                             {"scaffoldupperseen", "yes"},
+                             {"storagecontainerseen", "yes"},
+                             {"mazecard", "placed"},
+                             {"shipcont", "open"},
+                             {"shipmentpuzzleseen", "yes"},
+                             {"stick", "lit"},
+                             {"screwdriver", "yes"},
+                             {"kegseen", "yes"},
+                             {"keg", "empty"},
+                             {"fusebox", "open"},
+                             {"fuseboxsparkseen", "yes"},
+                             {"darkhallwayseen", "yes"},
+                             {"fuse", "placed"},
+                             {"explosivedoor", "open"},
+                             {"explosiveroomseen", "yes"},
+                             {"shieldseen", "yes"},
+                             {"clockseen", "yes"},
+                             {"largegearseen", "yes"},
+                             {"woodrm_locker", "open"},
+                             {"woodpieces", "placed"},
+                             {"woodenbox", "open"},
+                             {"tnt", "exploded"},
+                             {"concretewallseen", "yes"},
+                             {"gasmask", "yes"},
+                             {"pastconcretewallseen", "yes"},
+                             {"wallhole", "3"},
+                             {"gashallwayseen", "yes"}};
+
+TEST_F(ProgressHintsTest, ActOneOneFromTheTrainToTheGasFilledShaft) {
+    // A new game and the first rows.
+    expectRows(hints::act1_1Hints(), {},
+               {
+                   {{}, "1"},
+                   {{{"trainhatch", "120_340"}}, "2"},  // the hatch left with its items inside
+                   {{{"trainhatch", kUnset}}, "2"},
+                   {{{"trainhatch", "120_340"}, {"bandage", "yes"}, {"handsaw", "yes"}}, "3"},
+               });
+    expectRows(hints::act1_1Hints(), kEndOf1_1,
+               {
+                   {{}, "50"},
+                   {{{"gashallwayseen", "no"}}, "49"},
+                   {{{"electricbox", "closed"}}, "8"},
+                   {{{"electricbox", "open"}}, "9"},
+                   {{{"handsaw", "yes"}, {"trainpipe", "no"}}, "5"},
+                   {{{"woodpadlock", "locked"}, {"woodenroomseen", "no"}}, "13"},
+                   {{{"woodpadlock", "locked"}, {"bpseen", "no"}}, "14"},
+                   {{{"woodpadlock", "locked"}}, "15"},
+                   {{{"woodpadlock", "unlocked"}}, "16"},
+                   {{{"minecartseen", "no"}, {"crowbar", "no"}}, "21a"},
+                   {{{"chain", "no"}}, "21b"},
+                   {{{"chain", "cut"}}, "21c"},
+                   {{{"crowbar", "no"}}, "21d"},
+                   {{{"chain", "yes"}}, "21e"},
+                   {{{"woodpadlock", "yes"}}, "21f"},
+                   {{{"winch", "mid"}}, "22"},
+                   {{{"winch", "down"}}, "22"},
+                   {{{"winch", kUnset}}, "22"},
+                   {{{"lever", "yes"}}, "25"},
+                   {{{"lever", kUnset}}, "26"},  // an unset key fails "is" and passes "is not"
+                   {{{"lever", "up"}}, "26"},
+                   {{{"mazecard", "no"}, {"shipcont", "closed"}}, "29"},
+                   {{{"mazecard", "yes"}, {"shipcont", "closed"}}, "30"},
+                   {{{"shipcont", "closed"}, {"shipmentpuzzleseen", "no"}}, "31a"},
+                   {{{"shipcont", "closed"}}, "31b"},
+                   {{{"screwdriver", "no"}}, "32"},
+                   {{{"stick", "yes"}}, "33a"},
+                   {{{"stick", "torch"}, {"kegseen", "no"}}, "33b1"},
+                   {{{"stick", "torch"}, {"keg", "locked"}}, "33b2"},
+                   {{{"stick", "torch"}, {"keg", "open"}}, "33b3"},
+                   {{{"stick", "torch"}}, "33b4"},
+                   {{{"stick", "torchgas"}, {"fusebox", "closed"}}, "33c1"},
+                   {{{"stick", "torchgas"}, {"fuseboxsparkseen", "no"}}, "33c2"},
+                   {{{"stick", "torchgas"}}, "33c3"},
+                   {{{"stick", "placed"}}, "33d"},
+                   {{{"stick", "placed_gas"}}, "33e"},
+                   {{{"stick", "placed_lit"}}, "33f"},
+                   {{{"stick", "broken"}}, "33"},  // the sub-chain finds nothing and the press shows nothing
+                   {{{"darkhallwayseen", "no"}}, "34"},
+                   {{{"fuse", "no"}}, "35"},
+                   {{{"woodpieces", "yes"}}, "43"},
+                   {{{"tnt", "yes"}}, "47a"},
+                   {{{"tnt", "combine"}}, "47a"},
+                   {{{"tnt", "placed"}}, "47b"},
+                   {{{"tnt", "placed"}, {"fuse", "yes"}}, "47c"},
+                   {{{"tnt", "placed_combine"}, {"fuse", "yes"}}, "47b"},
+                   {{{"tnt", kUnset}}, "47d"},
+                   {{{"gasmask", "no"}, {"pastconcretewallseen", "no"}}, "48a"},
+                   {{{"gasmask", "no"}, {"wallhole", "2"}}, "48b"},
+                   {{{"gasmask", "no"}}, "48c"},
+               });
+    // The line of 33f is the line of 34.
+    writeNewGame();
+    apply(kEndOf1_1);
+    apply({{"stick", "placed_lit"}});
+    const auto* at33f = hints::choose(hints::act1_1Hints());
+    apply({{"stick", "lit"}, {"darkhallwayseen", "no"}});
+    const auto* at34 = hints::choose(hints::act1_1Hints());
+    ASSERT_TRUE(at33f && at34);
+    EXPECT_EQ(at33f->outcome.line, at34->outcome.line);
+}
+
+// Act 1_2 at its end: the sewer plate open.
+const StateList kEndOf1_2 = {{"act", "1_2"},
+                             {"storageroomseen", "yes"},
+                             {"saw", "yes"},
+                             {"shelfpuzzle1", "yes"},
+                             {"shelfpuzzle2", "yes"},
+                             {"shelfpuzzle3", "yes"},
+                             {"wrench", "yes"},
+                             {"machineroomseen", "yes"},
+                             {"brokenpipe", "fixed"},
+                             {"keyornamental", "yes"},
+                             {"drawer", "unlocked"},
+                             {"tape", "placed"},
+                             {"bunkerdoor", "open"},
+                             {"semicircleseen", "yes"},
+                             {"rag", "yes"},
+                             {"semicircleroom1seen", "yes"},
+                             {"gear1", "yes"},
+                             {"semicircledarkroomseen", "yes"},
+                             {"domegate", "open"},
+                             {"spotlight", "on"},
+                             {"domewindow", "clean"},
+                             {"cleaningsol", "yes"},
+                             {"boxsymbolsseen", "yes"},
+                             {"windexboxseen", "yes"},
+                             {"windexbox", "open"},
+                             {"semicircleroom2seen", "yes"},
+                             {"mrpipe", "yes"},
+                             {"slidingdoorseen", "yes"},
+                             {"valvesum", "7"},
+                             {"slidingdoor", "open"},
+                             {"boothseen", "yes"},
+                             {"mempuzzle", "3"},
+                             {"trafficlightseen", "yes"},
+                             {"constructionseen", "yes"},
+                             {"tunnelfusebox", "on"},
+                             {"constructionendseen", "yes"},
+                             {"bucket", "oil"},
+                             {"exckeys", "yes"},
+                             {"tunnelcage", "open"},
+                             {"collapsedbridgeseen", "yes"},
+                             {"cabindoor", "open"},
+                             {"cabininsideseen", "yes"},
+                             {"binos", "used"},
+                             {"cabincabinet", "open"},
+                             {"blacklightbulb", "placed"},
+                             {"gear2", "yes"},
+                             {"magnet", "yes"},
+                             {"magnetboxseen", "yes"},
+                             {"magnetbox", "open"},
+                             {"gear3", "yes"},
+                             {"excavatorlidseen", "yes"},
+                             {"excavatorlid", "open"},
+                             {"gear4", "yes"},
+                             {"gearpzl", "yes"},
+                             {"parkadeseen", "yes"},
+                             {"sewerplate", "open"}};
+
+TEST_F(ProgressHintsTest, ActOneTwoFromTheStorageRoomToTheSewers) {
+    expectRows(
+        hints::act1_2Hints(), {{"act", "1_2"}},
+        {
+            {{}, "1"},
+            {{{"storageroomseen", "yes"}, {"saw", "yes"}, {"shelfpuzzle1", "yes"}, {"shelfpuzzle3", "yes"}},
+             "3"},
+        });
+    expectRows(hints::act1_2Hints(), kEndOf1_2,
+               {
+                   {{}, "56"},
+                   {{{"sewerplate", "closed"}}, "55"},
+                   {{{"sewerplate", "ajar"}}, "none"},  // no row holds: the press shows nothing
+                   {{{"brokenpipe", "off"}}, "22"},
+                   {{{"domewindow", "dirty"}, {"cleaningsol", "no"}, {"windexbox", "closed"}}, "18d"},
+                   {{{"domewindow", "dirty"}, {"cleaningsol", "no"}}, "18e"},
+                   {{{"domewindow", "dirty"}, {"windexbox", "closed"}}, "18a"},
+                   {{{"domewindow", "dirty"}, {"cleaningsol", "no"}, {"boxsymbolsseen", "no"}}, "18b"},
+                   {{{"domewindow", "dirty"}, {"cleaningsol", "no"}, {"windexboxseen", "no"}}, "18c"},
+                   {{{"domewindow", "sprayed"}}, "19"},
+                   {{{"slidingdoor", "closed"}, {"valvesum", "10"}}, "24"},
+                   {{{"slidingdoor", "closed"}, {"valvesum", kUnset}}, "24"},
+                   {{{"slidingdoor", "closed"}}, "25"},
+                   {{{"valvesum", "10"}}, "56"},
+                   {{{"mempuzzle", "2"}}, "27"},
+                   {{{"tunnelfusebox", "off"}, {"gear4", "no"}}, "30"},
+                   {{{"tunnelfusebox", "on"}, {"gear4", "no"}}, "51"},
+                   {{{"bucket", "yes"}}, "36"},
+                   {{{"bucket", "placed"}}, "37"},
+                   {{{"cabindoor", "closed"}}, "38"},
+                   {{{"cabindoor", "oiled"}}, "39"},
+                   {{{"cabininsideseen", "no"}}, "39"},
+                   {{{"binos", "yes"}}, "41"},
+                   {{{"binos", kUnset}}, "41"},
+                   {{{"binos", "no"}}, "40"},
+                   {{{"excavatorlid", "closed"}}, "50"},
+                   {{{"blacklightbulb", "yes"}}, "54"},
+               });
+}
+
+TEST_F(ProgressHintsTest, RowsThatShowAPuzzlesPicturesOpenThemWithoutTheSolveStep) {
+    StateList atShippingContainer = kEndOf1_1;
+    atShippingContainer.push_back({"shipcont", "closed"});
+    atShippingContainer.push_back({"cb", "on"});
+    expectPicturesWithoutSolve(atShippingContainer, "scene12_hint_", 2);
+
+    StateList atWindowBox = kEndOf1_2;
+    for (const auto& change :
+         StateList{{"domewindow", "dirty"}, {"cleaningsol", "no"}, {"windexbox", "closed"}})
+        atWindowBox.push_back(change);
+    expectPicturesWithoutSolve(atWindowBox, "scene252_hint_", 3);
+    StateList atFuseBox = kEndOf1_2;
+    for (const auto& change : StateList{{"tunnelfusebox", "off"}, {"exckeys", "no"}, {"cb", "on"}})
+        atFuseBox.push_back(change);
+    expectPicturesWithoutSolve(atFuseBox, "scene125_hint_cb_", 3);
+    atFuseBox.push_back({"cb", "off"});
+    expectPicturesWithoutSolve(atFuseBox, "scene125_hint_", 3);
+    StateList atExcavator = kEndOf1_2;
+    atExcavator.push_back({"excavatorlid", "closed"});
+    expectPicturesWithoutSolve(atExcavator, "scene256_hint_", 6);
+}
+
+// Every spoken line of an act's chain, sub-chains included.
+void collectLines(const hints::Chain& chain, std::set<const sv::Line*>& out) {
+    for (const auto& row : chain) {
+        if (row.outcome.line) out.insert(row.outcome.line);
+        collectLines(row.sub, out);
+    }
+}
+
+TEST_F(ProgressHintsTest, EveryActLineIsWrittenInTheNineLanguages) {
+    struct Act {
+        const hints::Chain& chain;
+        size_t distinctLines;
+    };
+    const Act acts[] = {{hints::act1_1Hints(), 69}, {hints::act1_2Hints(), 57}};
+    for (const Act& act : acts) {
+        std::set<const sv::Line*> lines;
+        collectLines(act.chain, lines);
+        EXPECT_EQ(lines.size(), act.distinctLines);
+        for (const auto* line : lines) {
+            for (int l = 0; l < sv::kLanguageCount; ++l) {
+                const char* text = line->text.raw(static_cast<sv::Language>(l));
+                EXPECT_TRUE(text && *text) << line->text.en << " lacks language " << l;
+            }
+        }
+    }
+}
+
+}  // namespace
