@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/backend.hpp"
+#include "engine/display.hpp"
 #include "engine/log.hpp"
+#include "engine/scheduler.hpp"
 #include "engine/services.hpp"
 #include "vesk/game_object.hpp"
 #include "vesk/physics.hpp"
@@ -93,6 +96,8 @@ struct Core::Impl {
     std::vector<std::shared_ptr<Camera>> cameras;
     std::shared_ptr<Camera> primaryCamera;
     std::vector<std::shared_ptr<GameObject>> gameObjects;
+    bool justTookScreenshot = false;
+    int screenshots = 0;
 
     template <class T>
     T* add(std::unique_ptr<T> system) {
@@ -194,6 +199,7 @@ void Core::enterFrame() {
     }
     time->enterFrame();
     const double delta = time->delta();
+    captureWhileScreenshotHeld();
     if (isPaused()) {
         // Only input goes on while paused, so that a key can resume.
         for (const char* name : {"input", "mouse"}) {
@@ -227,6 +233,25 @@ void Core::enterFrame() {
         } else {
             object->update(delta);
         }
+    }
+}
+
+void Core::captureWhileScreenshotHeld() {
+    auto* input = findAs<Input>("input");
+    if (!system().isSimulator() || !input || !input->isButtonPressed("screenshot")) {
+        return;
+    }
+    // The first frame and every second one after it while the action stays pressed.
+    impl_->justTookScreenshot = !impl_->justTookScreenshot;
+    if (!impl_->justTookScreenshot) {
+        return;
+    }
+    // Kept in the documents folder, named by the wall clock's seconds (there is no photo library here).
+    const auto seconds = static_cast<long long>(engine::wallClock().seconds());
+    const std::string name = "screenshot-" + std::to_string(seconds) + "-" + std::to_string(++impl_->screenshots) + ".png";
+    const auto path = engine::files().path(engine::Dir::Documents, name);
+    if (!path || !engine::engineRunning() || !engine::backend().renderPng(path->string())) {
+        engine::print("WARNING: the screen could not be captured");
     }
 }
 

@@ -122,6 +122,10 @@ public:
     std::unique_ptr<Impl> impl_;
     Core();
     ~Core();
+
+private:
+    // In the simulator, while the input action "screenshot" reads pressed: a capture of the screen.
+    void captureWhileScreenshotHeld();
 };
 
 // The global framework object: created, with its systems and their postInit, on the first call.

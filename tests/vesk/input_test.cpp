@@ -212,6 +212,29 @@ TEST_F(InputTest, ThePausedFrameworkStillUpdatesInputAndMouse) {
     EXPECT_EQ(input().lifetimeFrames(), 0u) << "frames are counted only while running";
 }
 
+TEST_F(InputTest, TheSimulatorCapturesEverySecondFrameWhileScreenshotIsHeld) {
+    load({"time", "input"});
+    auto shots = [this] {
+        std::size_t n = 0;
+        for (const auto& entry : fs::directory_iterator(documents)) {
+            n += entry.path().filename().string().rfind("screenshot-", 0) == 0;
+        }
+        return n;
+    };
+    key("screenshot", "down");
+    for (int i = 0; i < 4; ++i) core().enterFrame();
+    EXPECT_EQ(shots(), 0u) << "only in the simulator";
+    const auto environment = engine::sys().environment;
+    engine::sys().environment = "simulator";
+    input().clearStates();
+    key("screenshot", "down");
+    // The capture comes before the frame's updates: "justPressed" after the first frame, "pressed" from
+    // the second, so the third frame captures first, then every second one.
+    for (int i = 0; i < 7; ++i) core().enterFrame();
+    engine::sys().environment = environment;
+    EXPECT_EQ(shots(), 3u);
+}
+
 class MouseTest : public ServicesTest {
 protected:
     Mouse& mouse() { return system<Mouse>("mouse"); }
