@@ -309,23 +309,12 @@ TEST_F(CabinTest, TheMagnetWaitsOutTheSocketsLockAndMovesWithTheLight) {
 }
 
 TEST_F(CabinTest, LooksOfTheCaveTheBridgeAndTheCabinet) {
-    enter("109");
-    EXPECT_FALSE(sv::scene109MetalBeams(nullptr));
-    EXPECT_TRUE(saysText("Heavy beams"));
-    leave();
-    advance(100);
-    enter("112");
-    EXPECT_TRUE(sv::scene112Bridge(nullptr));
-    EXPECT_TRUE(saysText("bridge is gone"));
-    leave();
-    advance(100);
-    enter("115");
-    EXPECT_TRUE(sv::scene115MainSign(nullptr));
-    EXPECT_TRUE(saysText("nickname"));
-    EXPECT_TRUE(sv::scene115BlueSign(nullptr));
-    EXPECT_TRUE(saysText("blank"));
-    leave();
-    advance(100);
+    expectLooks({
+        {"109", sv::scene109MetalBeams, "Heavy beams", false},
+        {"112", sv::scene112Bridge, "bridge is gone", true},
+        {"115", sv::scene115MainSign, "nickname", true},
+        {"115", sv::scene115BlueSign, "blank", true},
+    });
     enter("110");
     EXPECT_TRUE(sv::scene110ControlPad(nullptr));
 }

@@ -2,6 +2,7 @@
 // played effects recorded) plus real taps by handler name, items held and used by drop or by
 // selection in the bar, and readers of the location group.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "inventory/inv_class.hpp"
@@ -67,6 +68,56 @@ public:
         return false;
     }
     static bool saysText(const std::string& english) { return mainText().find(english) != std::string::npos; }
+
+    // A look at its place (with its state keys set first): it speaks a line containing `line` and
+    // uses the tap up, or not, as its row says.
+    struct LookRow {
+        const char* place;
+        bool (*handler)(const engine::TapEvent*);
+        const char* line;
+        bool usesTap;
+        support::StateList states = {};
+    };
+    void expectLooks(std::initializer_list<LookRow> rows) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.line);
+            for (const auto& [key, value] : r.states) set(key, value);
+            enter(r.place);
+            quiet();
+            EXPECT_EQ(r.handler(nullptr), r.usesTap);
+            EXPECT_TRUE(saysText(r.line));
+            leave();
+            advance(100);
+        }
+    }
+    // A pick-up at its place: the first tap takes the item ("yes"), with its sound, line and picture
+    // gone, and says so by its result; a second tap does nothing and lets the tap go on.
+    struct PickUpRow {
+        const char* place;
+        bool (*handler)(const engine::TapEvent*);
+        const char* key;
+        const char* picture;
+        const char* item;
+        const char* sound;
+        const char* line;
+        bool usesTap = true;
+    };
+    void expectPickUps(std::initializer_list<PickUpRow> rows) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.key);
+            enter(r.place);
+            clearAudio();
+            EXPECT_EQ(r.handler(nullptr), r.usesTap);
+            EXPECT_EQ(get(r.key), "yes");
+            EXPECT_TRUE(holds(r.item));
+            EXPECT_TRUE(played(r.sound));
+            EXPECT_TRUE(saysText(r.line));
+            EXPECT_FALSE(shows(std::stoi(r.place), r.picture));
+            EXPECT_FALSE(r.handler(nullptr));
+            leave();
+            advance(100);
+        }
+    }
 };
 
 }  // namespace handlertest

@@ -118,13 +118,7 @@ TEST_F(TunnelsTest, TheBucketPlacedOnAnEarlierVisitIsTakenOnceItsOilIsSettled) {
 }
 
 TEST_F(TunnelsTest, LooksSpeakTheirLineAndUseTheTapAsTheirRowSays) {
-    struct Case {
-        const char* place;
-        bool (*handler)(const engine::TapEvent*);
-        const char* line;
-        bool usesTap;
-    };
-    const Case cases[] = {
+    expectLooks({
         {"97", sv::scene97Mess, "left in a hurry", true},
         {"102", sv::scene102Dripping, "boiler room", false},
         {"105", sv::scene105Fence, "strong fence", true},
@@ -137,20 +131,8 @@ TEST_F(TunnelsTest, LooksSpeakTheirLineAndUseTheTapAsTheirRowSays) {
         {"123", sv::scene123Shovel, "rusted beyond use", true},
         {"124", sv::scene124Wheel, "out of order", false},
         {"128", sv::scene128toSubAct2, "no going back", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        enter(c.place);
-        quiet();
-        EXPECT_EQ(c.handler(nullptr), c.usesTap);
-        EXPECT_TRUE(saysText(c.line));
-        leave();
-        advance(100);
-    }
-    set("gearpzl", "yes");
-    enter("105");
-    EXPECT_TRUE(sv::scene105Collapse(nullptr));
-    EXPECT_TRUE(saysText("Yet another cave-in"));
+        {"105", sv::scene105Collapse, "Yet another cave-in", true, {{"gearpzl", "yes"}}},
+    });
 }
 
 TEST_F(TunnelsTest, OverlappingHotSpotsAnswerByTheirOrder) {

@@ -55,6 +55,7 @@ const std::vector<AllowedOverlap> kAllowedOverlaps = {
     {144, "scene144BookForeground", "scene144BookBackground"},
     {144, "scene144BookTitle", "scene144BookBackground"},
     {144, "scene144BookTitle", "scene144BookForeground"},
+    {135, "scene135Base", "scene135Drain"},              // the drain pipes reach over the basin's edges
     {157, "scene157String", "scene157FishingSupplies"},  // the line lies in the open box
 };
 

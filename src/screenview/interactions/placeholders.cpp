@@ -97,33 +97,12 @@ bool scene95Room2(const engine::TapEvent*) { return false; }
 bool scene95Boxes(const engine::TapEvent*) { return false; }
 
 // Object handlers of locations 132 to 158: the tunnel handler issue and the lake handler issue.
-bool scene132Grating(const engine::TapEvent*) { return false; }
-bool scene134Ceiling(const engine::TapEvent*) { return false; }
-bool scene135Base(const engine::TapEvent*) { return false; }
-bool scene135Exit(const engine::TapEvent*) { return false; }
-bool scene135Collapse(const engine::TapEvent*) { return false; }
-bool scene135Drain(const engine::TapEvent*) { return false; }
-bool scene141Sign(const engine::TapEvent*) { return false; }
-bool scene142Valve(const engine::TapEvent*) { return false; }
-bool scene144Hammer(const engine::TapEvent*) { return false; }
-bool scene144Book(const engine::TapEvent*) { return false; }
-bool scene144BookBackground(const engine::TapEvent*) { return false; }
-bool scene144BookForeground(const engine::TapEvent*) { return false; }
-bool scene144BookTitle(const engine::TapEvent*) { return false; }
-bool scene147Sign(const engine::TapEvent*) { return false; }
-bool scene148Chisel(const engine::TapEvent*) { return false; }
-bool scene148Valve(const engine::TapEvent*) { return false; }
-bool scene148Collapse(const engine::TapEvent*) { return false; }
-bool scene151Ladder(const engine::TapEvent*) { return false; }
-bool scene151Boxes(const engine::TapEvent*) { return false; }
-bool scene153River(const engine::TapEvent*) { return false; }
 bool scene156Shore(const engine::TapEvent*) { return false; }
 bool scene157FishingSupplies(const engine::TapEvent*) { return false; }
 bool scene157String(const engine::TapEvent*) { return false; }
 bool scene157FishingBox(const engine::TapEvent*) { return false; }
 bool scene157KeyInWater(const engine::TapEvent*) { return false; }
 bool scene157KeyOutWater(const engine::TapEvent*) { return false; }
-bool scene133BlinkLight() { return true; }
 
 // Object handlers of locations 159 to 190: the lake and cabin handler issue.
 bool scene161Shovel(const engine::TapEvent*) { return false; }

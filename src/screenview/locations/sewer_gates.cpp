@@ -6,6 +6,7 @@
 #include "homeview/homeview.hpp"
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/location.hpp"
+#include "screenview/locations/sewer_river_shared.hpp"
 
 namespace screenview {
 
@@ -22,17 +23,6 @@ constexpr Box closed = areaBox(0.56, 0.24, 0.92, 0.90);  // the arrow door shut
 constexpr Box bars = areaBox(0.06, 0.26, 0.42, 0.90);
 constexpr Box light = areaBox(0.44, 0.02, 0.56, 0.14);
 }  // namespace boxes143
-
-namespace boxes144 {
-constexpr Box hammer = areaBox(0.10, 0.66, 0.30, 0.90);
-constexpr Box book = areaBox(0.52, 0.62, 0.80, 0.88);
-constexpr Box wholeArea = areaBox(0.001, 0.001, 0.999, 0.999);  // the close-up's way back
-// The open page of the close-up, and its top quarter.
-constexpr Box page{0.301431, 1.23941, 0, 1};
-constexpr Box pageTitle{0.301431, 1.23941, 0, 4.004898};
-constexpr Box barLock = areaBox(0.38, 0.36, 0.62, 0.66);
-constexpr Box text = areaBox(0.36, 0.04, 0.64, 0.14);
-}  // namespace boxes144
 
 namespace boxes147 {
 constexpr Box sign = areaBox(0.34, 0.04, 0.66, 0.16);

@@ -55,8 +55,10 @@ namespace boxes135 {
 constexpr Box reservoir = areaBox(0.20, 0.56, 0.80, 0.98);
 constexpr Box farSign = areaBox(0.42, 0.14, 0.58, 0.26);
 constexpr Box walkway = areaBox(0.30, 0.30, 0.70, 0.52);  // broken, across the water
-constexpr Box leftDrain = areaBox(0.02, 0.30, 0.16, 0.60);
-constexpr Box rightDrain = areaBox(0.84, 0.30, 0.98, 0.60);
+// The drain pipes reach down over the basin's edges: there, once the basin is full, their silent tap
+// goes on to the basin.
+constexpr Box leftDrain = areaBox(0.02, 0.30, 0.24, 0.64);
+constexpr Box rightDrain = areaBox(0.76, 0.30, 0.98, 0.64);
 }  // namespace boxes135
 
 namespace boxes136 {
