@@ -2,9 +2,11 @@
 // go-back, batches, timers and touch focus.
 #include "puzzles/puzzle_base.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 #include "audio/sound_controller.hpp"
+#include "homeview/new_game_table.hpp"
 #include "vesk/vesk.hpp"
 
 namespace puzzles {
@@ -134,15 +136,25 @@ void PuzzleBase::batch(const std::function<void()>& writes) {
 }
 
 engine::TimerId PuzzleBase::after(double ms, std::function<void()> fn, int iterations) {
+    return screenview::after(ms, whileHere(std::move(fn)), iterations);
+}
+
+std::function<void()> PuzzleBase::whileHere(std::function<void()> fn) {
     std::weak_ptr<PuzzleBase> weak = weak_from_this();
-    return screenview::after(
-        ms,
-        [weak, fn = std::move(fn)] {
-            const auto self = weak.lock();
-            if (!self || !self->group_ || self->group_->isRemoved()) return;
-            fn();
-        },
-        iterations);
+    return [weak, fn = std::move(fn)] {
+        const auto self = weak.lock();
+        if (!self || !self->group_ || self->group_->isRemoved()) return;
+        fn();
+    };
+}
+
+std::string PuzzleBase::storedOneOf(const std::string& key, const std::vector<std::string>& allowed) {
+    const std::string stored = screenview::state(key);
+    if (std::find(allowed.begin(), allowed.end(), stored) != allowed.end()) return stored;
+    for (const auto& entry : homeview::newGameTable()) {
+        if (entry.key == key && entry.value.is_string()) return entry.value.get<std::string>();
+    }
+    return allowed.empty() ? std::string() : allowed.front();
 }
 
 void PuzzleBase::cancel(engine::TimerId& id) {

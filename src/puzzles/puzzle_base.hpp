@@ -100,11 +100,17 @@ protected:
     // The end of an auto-complete by the row: the go-back after its delay, or staying on screen.
     void endAutoComplete();
 
+    // A piece's stored value when it is one of `allowed`; anything else reads as the key's new-game
+    // value, so that a value from the save never names a picture or a position outside the puzzle's.
+    static std::string storedOneOf(const std::string& key, const std::vector<std::string>& allowed);
+
     // Writes as one batch: autosave off, the writes, autosave on.
     static void batch(const std::function<void()>& writes);
 
     // A timer that stops with the puzzle (never called once the group is gone).
     engine::TimerId after(double ms, std::function<void()> fn, int iterations = 1);
+    // The same guard for a callback the puzzle hands out (a sprite's end, a transition's completion).
+    std::function<void()> whileHere(std::function<void()> fn);
     static void cancel(engine::TimerId& id);  // and forget it
 
     // The touched piece takes the finger, so that the whole drag reaches it; optionally multitouch

@@ -180,7 +180,6 @@ PuzzleRef newScene12Puzzle() { return std::make_shared<StandInPuzzle>("scene12Pu
 PuzzleRef newScene18Puzzle() { return std::make_shared<StandInPuzzle>("scene18Puzzle"); }
 PuzzleRef newScene21Puzzle() { return std::make_shared<StandInPuzzle>("scene21Puzzle"); }
 PuzzleRef newScene22Puzzle() { return std::make_shared<StandInPuzzle>("scene22Puzzle"); }
-PuzzleRef newScene32Puzzle() { return std::make_shared<StandInPuzzle>("scene32Puzzle"); }
 PuzzleRef newScene33Puzzle() { return std::make_shared<StandInPuzzle>("scene33Puzzle"); }
 PuzzleRef newScene37Puzzle() { return std::make_shared<StandInPuzzle>("scene37Puzzle"); }
 PuzzleRef newScene45Puzzle() { return std::make_shared<StandInPuzzle>("scene45Puzzle"); }
@@ -191,21 +190,15 @@ PuzzleRef newScene73Puzzle() { return std::make_shared<StandInPuzzle>("scene73Pu
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
 PuzzleRef newScene110Puzzle() { return std::make_shared<StandInPuzzle>("scene110Puzzle"); }
 PuzzleRef newScene113Puzzle() { return std::make_shared<StandInPuzzle>("scene113Puzzle"); }
-PuzzleRef newScene117Puzzle() { return std::make_shared<StandInPuzzle>("scene117Puzzle"); }
 PuzzleRef newScene125Puzzle() { return std::make_shared<StandInPuzzle>("scene125Puzzle"); }
 PuzzleRef newScene127Puzzle() { return std::make_shared<StandInPuzzle>("scene127Puzzle"); }
 PuzzleRef newScene139Puzzle() { return std::make_shared<StandInPuzzle>("scene139Puzzle"); }
 PuzzleRef newScene145Puzzle() { return std::make_shared<StandInPuzzle>("scene145Puzzle"); }
-PuzzleRef newScene146Puzzle() { return std::make_shared<StandInPuzzle>("scene146Puzzle"); }
 PuzzleRef newScene158Puzzle() { return std::make_shared<StandInPuzzle>("scene158Puzzle"); }
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
-PuzzleRef newScene175Puzzle() { return std::make_shared<StandInPuzzle>("scene175Puzzle"); }
 PuzzleRef newScene178Puzzle() { return std::make_shared<StandInPuzzle>("scene178Puzzle"); }
-PuzzleRef newScene188Puzzle() { return std::make_shared<StandInPuzzle>("scene188Puzzle"); }
 PuzzleRef newScene192Puzzle() { return std::make_shared<StandInPuzzle>("scene192Puzzle"); }
 PuzzleRef newScene212Puzzle() { return std::make_shared<StandInPuzzle>("scene212Puzzle"); }
-PuzzleRef newScene221Puzzle() { return std::make_shared<StandInPuzzle>("scene221Puzzle"); }
-PuzzleRef newScene222Puzzle() { return std::make_shared<StandInPuzzle>("scene222Puzzle"); }
 PuzzleRef newScene223Puzzle() { return std::make_shared<StandInPuzzle>("scene223Puzzle"); }
 PuzzleRef newScene224Puzzle() { return std::make_shared<StandInPuzzle>("scene224Puzzle"); }
 PuzzleRef newScene225Puzzle() { return std::make_shared<StandInPuzzle>("scene225Puzzle"); }
@@ -214,6 +207,5 @@ PuzzleRef newScene243Puzzle() { return std::make_shared<StandInPuzzle>("scene243
 PuzzleRef newScene247Puzzle() { return std::make_shared<StandInPuzzle>("scene247Puzzle"); }
 PuzzleRef newScene252Puzzle() { return std::make_shared<StandInPuzzle>("scene252Puzzle"); }
 PuzzleRef newScene254Puzzle() { return std::make_shared<StandInMagnetHatch>(); }
-PuzzleRef newScene256Puzzle() { return std::make_shared<StandInPuzzle>("scene256Puzzle"); }
 
 }  // namespace puzzles

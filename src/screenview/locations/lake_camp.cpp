@@ -83,7 +83,8 @@ constexpr Box ground = areaBox(0.10, 0.64, 0.90, 0.96);
 }  // namespace boxes187
 
 namespace boxes188 {
-constexpr Box socket = areaBox(0.56, 0.36, 0.72, 0.62);  // the empty knob socket
+// The empty socket of the first knob: the same box as the puzzle's hot spot for that knob, beneath it.
+constexpr Box socket{0.1903, 2.80871, 0.35787, 1.60588};
 }
 
 namespace boxes189 {
