@@ -299,6 +299,177 @@ TEST_F(ProgressHintsTest, ActOneTwoFromTheStorageRoomToTheSewers) {
                });
 }
 
+// Act 1_3 at its end: the floating boxes seen.
+const StateList kEndOf1_3 = {{"act", "1_3"},
+                             {"cisternseen", "yes"},
+                             {"sewerdoor2seen", "yes"},
+                             {"sewer_barpzl", "open"},
+                             {"hammer", "combined"},
+                             {"textbookseen", "yes"},
+                             {"sewerdoor1seen", "yes"},
+                             {"sewer_arrowdoor", "open"},
+                             {"sewer_valve1", "on"},
+                             {"chisel", "combined"},
+                             {"sewer_supplydoor", "open"},
+                             {"sewer_ladder", "placed"},
+                             {"sewer_tried_lever", "yes"},
+                             {"sewer_slidedoor", "open"},
+                             {"sewer_valve2", "on"},
+                             {"floatingboxesseen", "yes"}};
+
+TEST_F(ProgressHintsTest, ActOneThreeThroughTheSewers) {
+    StateList allUnset;
+    for (const auto& [key, value] : kEndOf1_3) {
+        if (key != "act") allUnset.push_back({key, kUnset});
+    }
+    expectRows(hints::act1_3Hints(), {{"act", "1_3"}},
+               {
+                   {{}, "1"}, {allUnset, "16"},  // every "is" fails on an unset key
+               });
+    expectRows(hints::act1_3Hints(), kEndOf1_3,
+               {
+                   {{}, "16"},
+                   {{{"floatingboxesseen", "no"}}, "15"},
+                   {{{"chisel", "placed"}}, "16"},
+                   {{{"hammer", "no"}}, "4"},
+                   {{{"chisel", "no"}}, "9"},
+                   {{{"sewer_ladder", "yes"}, {"sewer_tried_lever", "no"}}, "12a"},
+                   {{{"sewer_ladder", "yes"}}, "12b"},
+                   {{{"sewer_slidedoor", "closed"}}, "13"},
+                   {{{"sewer_valve2", "off"}}, "14"},
+                   {{{"sewer_arrowdoor", "closed"}}, "7"},
+               });
+}
+
+// Act 2_1 at its end: the gondola waiting at this side.
+const StateList kEndOf2_1 = {{"act", "2_1"},
+                             {"fishingboxseen", "yes"},
+                             {"fishing_box", "open"},
+                             {"fishing_string", "combine"},
+                             {"villageseen", "yes"},
+                             {"fishing_rod", "combine"},
+                             {"magnet", "combine"},
+                             {"water_key", "yes"},
+                             {"cabin", "unlocked"},
+                             {"villagecabininsideseen", "yes"},
+                             {"season", "winter"},
+                             {"is_dreaming", "no"},
+                             {"atticseen", "yes"},
+                             {"coat", "yes"},
+                             {"lockpick", "placed"},
+                             {"paper1", "0.2_0.3"},
+                             {"paper2", "0.4_0.3"},
+                             {"paper3", "0.6_0.3"},
+                             {"paper4", "0.8_0.3"},
+                             {"waterwheel_house", "unlocked"},
+                             {"lighter_fluid", "placed"},
+                             {"acrosslakeseen", "yes"},
+                             {"campseen", "yes"},
+                             {"matches", "yes"},
+                             {"firewood_box", "open"},
+                             {"firewood", "ignite"},
+                             {"camp_box_knob", "placed"},
+                             {"dugspotseen", "yes"},
+                             {"shovel", "yes"},
+                             {"hole", "yes"},
+                             {"camp_box", "unlocked"},
+                             {"waterwheelmoved", "yes"},
+                             {"waterwheelsideroomseen", "yes"},
+                             {"crank", "placed"},
+                             {"gondalaseen", "yes"},
+                             {"gondala_pos", "4"}};
+
+TEST_F(ProgressHintsTest, ActTwoOneThroughTheValleyToTheGondola) {
+    expectRows(hints::act2_1Hints(), {{"act", "2_1"}}, {{{}, "1"}});
+    expectRows(hints::act2_1Hints(), kEndOf2_1,
+               {
+                   {{}, "38"},
+                   {{{"water_key", "inwater"}, {"magnet", "yes"}}, "6a"},
+                   {{{"water_key", "inwater"}}, "6b"},
+                   {{{"water_key", "outwater"}}, "7"},
+                   {{{"season", "summer"}}, "10"},
+                   {{{"is_dreaming", "yes"}}, "11"},
+                   {{{"is_dreaming", "wakeup"}}, "38"},
+                   {{{"paper1", "no"}}, "14"},
+                   {{{"firewood", "no"}}, "21"},
+                   {{{"firewood", "yes"}}, "22"},
+                   {{{"firewood", "placed"}, {"lighter_fluid", "yes"}}, "23"},
+                   {{{"firewood", "placed"}}, "24"},
+                   {{{"lighter_fluid", kUnset}}, "23"},  // "is not" holds for an unset key
+                   {{{"camp_box", "locked"}}, "29b"},
+                   {{{"camp_box", "locked"}, {"camp_box_knob", "yes"}}, "29a"},
+                   {{{"waterwheelmoved", "no"}, {"paper2", "yes"}}, "31"},
+                   {{{"waterwheelmoved", "no"}}, "32"},
+                   {{{"crank", "no"}}, "34"},
+                   {{{"crank", "yes"}}, "36"},
+                   {{{"crank", "yes"}, {"gondala_pos", "1"}}, "36"},
+                   {{{"gondala_pos", "2"}}, "37"},
+                   {{{"gondala_pos", kUnset}}, "37"},
+                   {{{"crank", "lost"}, {"gondala_pos", "2"}}, "none"},  // no row holds: nothing is shown
+               });
+}
+
+// The last act at its end: the car fuelled.
+const StateList kEndOfLastAct = {{"act", "2_2"},
+                                 {"ruinsseen", "yes"},
+                                 {"hexkey", "yes"},
+                                 {"bunkerdoorseen", "yes"},
+                                 {"bunkerdoormain_panel", "open"},
+                                 {"bunkerdoormain", "open"},
+                                 {"bunkerinsideseen", "yes"},
+                                 {"medicalroomseen", "yes"},
+                                 {"cache_key", "yes"},
+                                 {"cachebox", "open"},
+                                 {"crossbowstring", "combine"},
+                                 {"arrows", "combine"},
+                                 {"cellardoor", "open"},
+                                 {"medicalposterseen", "yes"},
+                                 {"cellarpuzzleseen", "yes"},
+                                 {"crossbow", "yes"},
+                                 {"satchel", "down"},
+                                 {"satchelseen", "yes"},
+                                 {"medicalcabinet", "open"},
+                                 {"xraycard1", "placed"},
+                                 {"xraycard2", "placed"},
+                                 {"fenceoutsideseen", "yes"},
+                                 {"bunkersymboldoor", "open"},
+                                 {"garageseen", "yes"},
+                                 {"fencedoffareaseen", "yes"},
+                                 {"medicaltentinsideseen", "yes"},
+                                 {"cargas", "yes"},
+                                 {"xraycomplete", "yes"},
+                                 {"portablefencedareaseen", "yes"},
+                                 {"portablefencedarea", "open"},
+                                 {"carkeys", "yes"},
+                                 {"garagedoor", "open"},
+                                 {"garagecontrollerseen", "yes"},
+                                 {"cargasopener", "fueled"}};
+
+TEST_F(ProgressHintsTest, TheLastActFromTheRuinsToTheCar) {
+    expectRows(hints::lastActHints(), {{"act", "2_2"}}, {{{}, "1"}});
+    expectRows(hints::lastActHints(), kEndOfLastAct,
+               {
+                   {{}, "final"},
+                   {{{"cargasopener", "open"}}, "29"},
+                   {{{"cargasopener", kUnset}}, "29"},
+                   {{{"garagedoor", "closed"}}, "28a"},
+                   {{{"garagedoor", "closed"}, {"garagecontrollerseen", "no"}}, "28b"},
+                   {{{"xraycard2", "yes"}}, "23"},
+                   {{{"xraycomplete", "no"}}, "final"},
+                   {{{"xraycomplete", "no"}, {"portablefencedarea", "closed"}}, "24"},
+                   {{{"cellardoor", "closed"}}, "11b"},  // shows nothing, and no later row answers
+                   {{{"cellardoor", "closed"}, {"medicalposterseen", "no"}}, "11a"},
+                   {{{"bunkerdoorseen", "no"}}, "3"},
+                   {{{"satchel", "up"}}, "13"},
+               });
+    EXPECT_EQ(hints::lastActHints()[2].id, std::string("3"));
+    const auto& first = *hints::lastActHints()[0].outcome.line;
+    const auto& third = *hints::lastActHints()[2].outcome.line;
+    EXPECT_STREQ(first.text.en, third.text.en);
+    EXPECT_EQ(first.ms, 4200);
+    EXPECT_EQ(third.ms, 4000);
+}
+
 TEST_F(ProgressHintsTest, RowsThatShowAPuzzlesPicturesOpenThemWithoutTheSolveStep) {
     StateList atShippingContainer = kEndOf1_1;
     atShippingContainer.push_back({"shipcont", "closed"});
@@ -319,6 +490,9 @@ TEST_F(ProgressHintsTest, RowsThatShowAPuzzlesPicturesOpenThemWithoutTheSolveSte
     StateList atExcavator = kEndOf1_2;
     atExcavator.push_back({"excavatorlid", "closed"});
     expectPicturesWithoutSolve(atExcavator, "scene256_hint_", 6);
+    StateList atGarageDoor = kEndOfLastAct;
+    atGarageDoor.push_back({"garagedoor", "closed"});
+    expectPicturesWithoutSolve(atGarageDoor, "scene223_hint_", 4);
 }
 
 // Every spoken line of an act's chain, sub-chains included.
@@ -334,7 +508,12 @@ TEST_F(ProgressHintsTest, EveryActLineIsWrittenInTheNineLanguages) {
         const hints::Chain& chain;
         size_t distinctLines;
     };
-    const Act acts[] = {{hints::act1_1Hints(), 69}, {hints::act1_2Hints(), 57}};
+    // The last act's 29 texts make 30 lines: rows 1 and 3 share one text for different times.
+    const Act acts[] = {{hints::act1_1Hints(), 69},
+                        {hints::act1_2Hints(), 57},
+                        {hints::act1_3Hints(), 17},
+                        {hints::act2_1Hints(), 40},
+                        {hints::lastActHints(), 30}};
     for (const Act& act : acts) {
         std::set<const sv::Line*> lines;
         collectLines(act.chain, lines);

@@ -1,7 +1,6 @@
 // Stand-ins for the names the in-game screen calls before their own subsystem is built: just enough
 // for the start-up to run. Each one is deleted here when the issue named beside it lands.
 #include "screenview/frame/screenview.hpp"
-#include "screenview/hints/hints.hpp"
 
 namespace screenview {
 
@@ -17,13 +16,3 @@ void scene234GoHome() {
 // Next frame issue (the recap, hint viewer, camera host and music player are already their own).
 
 }  // namespace screenview
-
-namespace screenview::hints {
-
-// Progress hints issues: the act stages, answering nothing until their tables land.
-const Chain kNoHintsYet;
-const Chain& act1_3Hints() { return kNoHintsYet; }
-const Chain& act2_1Hints() { return kNoHintsYet; }
-const Chain& lastActHints() { return kNoHintsYet; }
-
-}  // namespace screenview::hints

@@ -9,6 +9,8 @@ namespace screenview::hints {
 
 namespace {
 
+const Line kExploreTowardTheBooth{lines::kExploreFurther, 3900};
+
 // clang-format off
 const Line kLookAround{{"I should look around. The storage room might be a good start.",
                         "Je devrais jeter un œil autour. La réserve serait un bon début.",
@@ -661,7 +663,7 @@ Chain act1_2Chain() {
         {"23", unseen("slidingdoorseen"), say(kSlidingDoorSign), {}},
         {"24", isNot("valvesum", "7") && is("slidingdoor", "closed"), say(kSetPressure), {}},
         {"25", is("slidingdoor", "closed"), say(kOpenSlidingDoor), {}},
-        {"26", unseen("boothseen"), say(lines::kExploreFurther), {}},
+        {"26", unseen("boothseen"), say(kExploreTowardTheBooth), {}},
         {"27", isNot("mempuzzle", "3"), say(kBoothPanel), {}},
         {"28", unseen("trafficlightseen"), say(kTrafficLights), {}},
         {"29", unseen("constructionseen"), say(kTunnelRight), {}},

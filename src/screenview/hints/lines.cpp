@@ -69,17 +69,6 @@ const Line kUseThePoster{{"Use the poster in the medical room to solve this",
                           "Usa il poster dell'infermeria per risolverlo",
                           "医務室のポスターを使って解こう"},
                          3200};
-
-const Line kExploreFurther{{"I should keep exploring. There must be more further on.",
-                            "Je devrais continuer à explorer. Il doit y avoir autre chose plus loin.",
-                            "Надо исследовать дальше. Впереди должно быть что-то ещё.",
-                            "Ich sollte weiter erkunden. Weiter vorn gibt es sicher mehr.",
-                            "我该继续探索，前面一定还有别的东西。",
-                            "Debería seguir explorando. Tiene que haber algo más adelante.",
-                            "Devia continuar explorando. Deve haver mais coisas adiante.",
-                            "Dovrei continuare a esplorare. Più avanti dev'esserci dell'altro.",
-                            "もっと探索しよう。この先にまだ何かあるはずだ。"},
-                           3900};
 // clang-format on
 
 }  // namespace screenview::hints::lines
