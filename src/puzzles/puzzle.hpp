@@ -140,10 +140,13 @@ public:
     void fadeOut() override;
     engine::GroupRef view() const override { return view_; }
     const char* module() const { return module_; }
+    // What `init` was given: tests read the extras a location handed over.
+    const PuzzleArgs& args() const { return args_; }
 
 private:
     const char* module_;
     engine::GroupRef view_;
+    PuzzleArgs args_;
 };
 
 // Location 254's magnet hatch until its module lands: the stand-in view, and the two hooks the item

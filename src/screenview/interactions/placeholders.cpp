@@ -7,42 +7,6 @@
 namespace screenview {
 
 // Object handlers of locations 16 to 73: handler issues I, II and the mine-exit issue.
-bool scene29Shelf(const engine::TapEvent*) { return false; }
-bool scene30Papers(const engine::TapEvent*) { return false; }
-bool scene31Pieces(const engine::TapEvent*) { return false; }
-bool scene33Maze(const engine::TapEvent*) { return false; }
-bool scene34BP(const engine::TapEvent*) { return false; }
-bool scene34SwapBP(const engine::TapEvent*) { return false; }
-bool scene35Symbol(const engine::TapEvent*) { return false; }
-bool scene38HookUp(const engine::TapEvent*) { return false; }
-bool scene38Hook(const engine::TapEvent*) { return false; }
-bool scene38Wheels(const engine::TapEvent*) { return false; }
-bool scene38Downstairs(const engine::TapEvent*) { return false; }
-bool scene39Hook(const engine::TapEvent*) { return false; }
-bool scene40Boltcutters(const engine::TapEvent*) { return false; }
-bool scene40Symbols(const engine::TapEvent*) { return false; }
-bool scene41Boxes(const engine::TapEvent*) { return false; }
-bool scene41Lever(const engine::TapEvent*) { return false; }
-bool scene42Clock(const engine::TapEvent*) { return false; }
-bool scene45AddPuzzlePieces(const engine::TapEvent*) { return false; }
-bool scene46Fuse(const engine::TapEvent*) { return false; }
-bool scene46MineStuff(const engine::TapEvent*) { return false; }
-bool scene47Door(const engine::TapEvent*) { return false; }
-bool scene47Sign(const engine::TapEvent*) { return false; }
-bool scene48Shelf(const engine::TapEvent*) { return false; }
-bool scene48Shield(const engine::TapEvent*) { return false; }
-bool scene48Background(const engine::TapEvent*) { return false; }
-bool scene48Foreground(const engine::TapEvent*) { return false; }
-bool scene49TNT(const engine::TapEvent*) { return false; }
-bool scene49Decal(const engine::TapEvent*) { return false; }
-bool scene50Shelf(const engine::TapEvent*) { return false; }
-bool scene53Photo(const engine::TapEvent*) { return false; }
-bool scene53Calendar(const engine::TapEvent*) { return false; }
-bool scene53Numerals(const engine::TapEvent*) { return false; }
-bool scene53Background(const engine::TapEvent*) { return false; }
-bool scene53CalendarForeground(const engine::TapEvent*) { return false; }
-bool scene53PictureForeground(const engine::TapEvent*) { return false; }
-bool scene53Foreground(const engine::TapEvent*) { return false; }
 bool scene56Wheel(const engine::TapEvent*) { return false; }
 bool scene57Gas(const engine::TapEvent*) { return false; }
 bool scene59MineCart(const engine::TapEvent*) { return false; }
@@ -65,7 +29,6 @@ bool scene69Boxes(const engine::TapEvent*) { return false; }
 bool scene69Sacks(const engine::TapEvent*) { return false; }
 bool scene69Wrench(const engine::TapEvent*) { return false; }
 bool scene69Cage(const engine::TapEvent*) { return false; }
-void scene45DarknessFlicker() {}
 void scene60FuseListener(const engine::SpriteEvent&) {}
 void scene60ExplosionListener(const engine::SpriteEvent&) {}
 
@@ -165,9 +128,6 @@ bool scene251CleaningSolution(const engine::TapEvent*) { return false; }
 bool scene253Symbols(const engine::TapEvent*) { return false; }
 bool scene255Hatch(const engine::TapEvent*) { return false; }
 bool scene255Gear(const engine::TapEvent*) { return false; }
-// The diary pages of 246: the handler issue of the diary's location 52.
-bool scene246Page1(const engine::TapEvent*) { return false; }
-bool scene246Page2(const engine::TapEvent*) { return false; }
 
 }  // namespace screenview
 

@@ -5,6 +5,7 @@
 #include "inventory/inventory.hpp"
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/last_area.hpp"
+#include "screenview/locations/rock_dark_boxes.hpp"
 
 namespace screenview {
 
@@ -35,11 +36,6 @@ namespace pages {
 constexpr Box left = {0.10615, 1.97271, 0.0682, 1.07303};
 constexpr Box right = {0.52615, 1.07271, 0.0682, 1.07303};
 }  // namespace pages
-
-namespace boxes246 {
-constexpr Box text = {0.14454, 1.11062, 0.02246, 1.02018};
-constexpr Box mazecard = areaBox(0.60, 0.55, 0.85, 0.85);
-}  // namespace boxes246
 
 namespace boxes248 {
 constexpr Box map = areaBox(0.05, 0.05, 0.95, 0.95);

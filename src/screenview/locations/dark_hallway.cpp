@@ -5,6 +5,7 @@
 // darkness over each picture.
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/location.hpp"
+#include "screenview/locations/rock_dark_boxes.hpp"
 
 namespace screenview {
 
@@ -69,17 +70,6 @@ namespace boxes52 {
 constexpr Box pages = areaBox(0.20, 0.30, 0.80, 0.90);     // the stack of pages
 constexpr Box mazeCard = areaBox(0.62, 0.62, 0.78, 0.78);  // beside the notebook
 }  // namespace boxes52
-
-namespace boxes53 {
-constexpr Box photo = areaBox(0.04, 0.20, 0.28, 0.60);     // pinned to the left wall
-constexpr Box calendar = areaBox(0.36, 0.14, 0.62, 0.56);  // the lunar chart
-constexpr Box numerals = areaBox(0.70, 0.18, 0.96, 0.62);  // the numeral chart with its sign
-constexpr Box outSign = areaBox(0.70, 0.64, 0.96, 0.74);
-constexpr Box calendarDetail = areaBox(0.20, 0.08, 0.80, 0.92);
-constexpr Box photoDetail = areaBox(0.22, 0.10, 0.78, 0.90);
-constexpr Box numeralsDetail = areaBox(0.18, 0.08, 0.82, 0.92);
-constexpr Box light = areaBox(0.44, 0.00, 0.56, 0.10);
-}  // namespace boxes53
 
 // Channels of the two sides of the store's door: the hallway's cave and the store's vents.
 constexpr int kCaveChannel = kCavernAmbience.channel;

@@ -10,7 +10,14 @@ constexpr double kPuzzleFadeMs = 450;
 }
 
 void StandInPuzzle::init(const PuzzleArgs& args) {
+    args_ = args;
+    args_.locationLayer = nullptr;  // kept for its values only: no hold on the layers
+    args_.hud = nullptr;
     view_ = engine::newGroup(args.locationLayer);
+    if (args.showAtOnce.value_or(false)) {
+        view_->alpha = 1;
+        return;
+    }
     view_->alpha = 0;
     screenview::transition(view_, screenview::tweenTo(kPuzzleFadeMs, {{engine::Prop::Alpha, 1}}));
 }

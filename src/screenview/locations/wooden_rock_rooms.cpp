@@ -3,6 +3,7 @@
 // ladder lever and the stopped clock (36 to 42). Both rooms play the vent ambience.
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/location.hpp"
+#include "screenview/locations/rock_dark_boxes.hpp"
 
 namespace screenview {
 
@@ -61,11 +62,6 @@ constexpr Box wheels = areaBox(0.04, 0.04, 0.30, 0.40);      // the winch wheels
 constexpr Box downstairs = areaBox(0.30, 0.68, 0.70, 0.98);  // the trap door in the floor
 constexpr Box colourBlind = areaBox(0.36, 0.02, 0.64, 0.30);
 }  // namespace boxes38
-
-namespace boxes39 {
-constexpr Box hook = areaBox(0.30, 0.16, 0.70, 0.86);
-constexpr Box load = areaBox(0, 0, 1, 1);  // the chain and padlock pictures match the background
-}  // namespace boxes39
 
 namespace boxes40 {
 constexpr Box boltCutters = areaBox(0.10, 0.56, 0.40, 0.84);  // on the bench

@@ -1,0 +1,268 @@
+// Handlers of the wooden and rock rooms, the dark tunnels and the diary on the virtual clock: the maze
+// card handed to its puzzle, the blueprint swap's fade, the trap door's busy flag, the wooden pieces
+// starting the box's puzzle at the darkness of that moment and the darkness loop, the close-ups of 53
+// and the diary's pages.
+#include "interactions_fixture.hpp"
+#include "puzzles/puzzle.hpp"
+#include "screenview/locations/location.hpp"
+
+namespace handlertest {
+namespace {
+
+class RecordingMaze : public puzzles::Puzzle {
+public:
+    int attached = 0;
+    void init(const puzzles::PuzzleArgs&) override {}
+    void fadeOut() override {}
+    engine::GroupRef view() const override { return nullptr; }
+    void scene33AttachPaper() override { ++attached; }
+};
+
+class WoodenDarkTest : public HandlerTest {
+public:
+    // The pictures shown in the location's group (hot spots are not pictures).
+    static int picturesIn(int location) {
+        int n = 0;
+        for (const auto& child : sv::locationGroup(location)->children()) {
+            if (!child->isRemoved() && dynamic_cast<const engine::Image*>(child.get())) ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(WoodenDarkTest, TheMazeCardGoesToThePuzzleOnceAndOtherItemsGetTheLook) {
+    set("mazecard", "yes");
+    enter("33");
+    auto maze = std::make_shared<RecordingMaze>();
+    sv::locationGroup(33)->fields.set("scene33Puzzle", puzzles::PuzzleRef(maze));
+    give("mazecard_item");
+    give("chain_item");
+
+    drop("chain_item", sv::scene33Maze);
+    EXPECT_TRUE(saysText("like mazes"));
+    EXPECT_FALSE(saysRefusal());
+    EXPECT_EQ(maze->attached, 0);
+
+    if (!sv::inventory().getInventoryHidden()) sv::showHideInventoryStack();  // shown: laying puts it away
+    advance(400);
+    ASSERT_TRUE(sv::inventory().getInventoryHidden());  // true: the bar is shown
+    clearAudio();
+    EXPECT_TRUE(drop("mazecard_item", sv::scene33Maze));
+    EXPECT_EQ(get("mazecard"), "placed");
+    EXPECT_EQ(maze->attached, 1);
+    EXPECT_TRUE(played("PickUpCard"));
+    EXPECT_FALSE(holds("mazecard_item"));
+    EXPECT_FALSE(sv::inventory().getInventoryHidden());
+
+    quiet();
+    EXPECT_FALSE(drop("chain_item", sv::scene33Maze));
+    EXPECT_FALSE(sv::scene33Maze());
+    EXPECT_EQ(mainText(), "|");
+    EXPECT_EQ(maze->attached, 1);
+}
+
+TEST_F(WoodenDarkTest, TheSecondSheetFadesInOver300MsOnceAndStaysAfterLeaving) {
+    enter("34");
+    ASSERT_TRUE(shows(34, "scene34_base1"));
+    EXPECT_TRUE(sv::scene34SwapBP());
+    EXPECT_EQ(get("blueprints"), "2");
+    EXPECT_DOUBLE_EQ(alphaOf(34, "scene34_base2"), 0);
+    advance(150);
+    EXPECT_NEAR(alphaOf(34, "scene34_base2"), 0.5, 0.1);
+    EXPECT_TRUE(shows(34, "scene34_base1"));
+    advance(160);
+    EXPECT_DOUBLE_EQ(alphaOf(34, "scene34_base2"), 1);
+    EXPECT_FALSE(shows(34, "scene34_base1"));
+    EXPECT_FALSE(sv::scene34SwapBP());
+
+    leave();
+    enter("34");
+    EXPECT_TRUE(shows(34, "scene34_base2"));
+    EXPECT_FALSE(shows(34, "scene34_base1"));
+}
+
+TEST_F(WoodenDarkTest, TheRiggedTrapDoorUsesUpTheTapWhileBusyAndMovesOnceClear) {
+    set("winch", "up");
+    set("chain", "placed");
+    set("woodpadlock", "placed");
+    enter("38");
+    sv::screen().busy = true;
+    EXPECT_TRUE(sv::scene38Downstairs());
+    EXPECT_EQ(get("scene"), "38");
+    sv::screen().busy = false;
+    EXPECT_TRUE(sv::scene38Downstairs());
+    EXPECT_EQ(get("scene"), "41");
+}
+
+TEST_F(WoodenDarkTest, TheHookHalfWayDownSpeaksByThePadlockAlone) {
+    struct Case {
+        const char* chain;
+        const char* padlock;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no", "yes", "lowered further"},
+        {"placed", "yes", "lowered further"},
+        {"placed", "placed", "raising the winch"},
+        {"no", "placed", "raising the winch"},
+    };
+    set("winch", "mid");
+    enter("38");
+    for (const auto& c : cases) {
+        set("chain", c.chain);
+        set("woodpadlock", c.padlock);
+        quiet();
+        EXPECT_FALSE(sv::scene38Hook());
+        EXPECT_TRUE(saysText(c.line)) << c.chain << " " << c.padlock;
+        EXPECT_EQ(get("scene"), "38");
+    }
+}
+
+TEST_F(WoodenDarkTest, ThePiecesStartTheBoxPuzzleAtOnceWithTheDarknessOfThatMoment) {
+    set("woodpieces", "yes");
+    enter("45");
+    give("woodpieces_item");
+    give("crowbar_item");
+    ASSERT_TRUE(shows(45, "black_rect"));
+
+    // The darkness flickers within its range, a new level every 110 ms.
+    double lowest = 1, highest = 0;
+    for (int step = 0; step < 40; ++step) {
+        advance(55);
+        const double a = alphaOf(45, "black_rect");
+        lowest = std::min(lowest, a);
+        highest = std::max(highest, a);
+    }
+    EXPECT_GE(lowest, 0);
+    EXPECT_LE(highest, 0.12);
+    EXPECT_GT(highest - lowest, 0.02);
+
+    drop("crowbar_item", sv::scene45AddPuzzlePieces);
+    EXPECT_TRUE(saysText("missing from here"));
+    EXPECT_EQ(get("woodpieces"), "yes");
+    EXPECT_FALSE(sv::puzzleAt(45));
+
+    if (!sv::inventory().getInventoryHidden()) sv::showHideInventoryStack();
+    advance(400);
+    advance(30);  // mid-step, so the level is not one of the tween's ends
+    const double darkness = alphaOf(45, "black_rect");
+    clearAudio();
+    EXPECT_TRUE(drop("woodpieces_item", sv::scene45AddPuzzlePieces));
+    EXPECT_EQ(get("woodpieces"), "placed");
+    EXPECT_TRUE(played("PlaceMedium"));
+    EXPECT_FALSE(holds("woodpieces_item"));
+    EXPECT_FALSE(sv::inventory().getInventoryHidden());
+    for (const char* id : {"scene45_base", "place_buttons", "black_rect"}) EXPECT_FALSE(shows(45, id)) << id;
+
+    const auto puzzle = sv::puzzleAt(45);
+    ASSERT_TRUE(puzzle);
+    EXPECT_DOUBLE_EQ(puzzle->view()->alpha, 1);
+    if (auto standIn = std::dynamic_pointer_cast<puzzles::StandInPuzzle>(puzzle)) {
+        EXPECT_EQ(standIn->args().showAtOnce, std::optional<bool>(true));
+        ASSERT_TRUE(standIn->args().darkness.has_value());
+        EXPECT_DOUBLE_EQ(*standIn->args().darkness, darkness);
+    }
+
+    // The drop target is still registered: a release over the old box does nothing.
+    quiet();
+    const auto box = sv::playAreaPoint(0.5, 0.5);
+    sv::onItemDragEnd(box.x, box.y, slotOf("crowbar_item"));
+    EXPECT_EQ(mainText(), "|");
+    EXPECT_EQ(sv::puzzleAt(45), puzzle);
+    advance(1000);  // the ended darkness loop touches nothing
+}
+
+TEST_F(WoodenDarkTest, LeavingTheBoxEndsTheDarknessLoopAndAVisitStartsItAfresh) {
+    enter("45");
+    advance(500);
+    sv::clearScene(45);
+    sv::loadScene49();
+    settle();
+    ASSERT_FALSE(sv::locationGroup(45));
+    sv::scene45DarknessFlicker();  // no group: nothing
+    advance(1000);
+
+    sv::clearScene(49);
+    sv::loadScene45();
+    settle();
+    const double a = alphaOf(45, "black_rect");
+    advance(110);
+    EXPECT_NE(alphaOf(45, "black_rect"), a);
+    EXPECT_LE(alphaOf(45, "black_rect"), 0.12);
+}
+
+TEST_F(WoodenDarkTest, AnOpenCloseUpOf53AnswersOnlyItsOwnForeground) {
+    struct Case {
+        bool (*open)(const engine::TapEvent*);
+        bool (*own)(const engine::TapEvent*);
+        const char* line;
+        bool languageSign;
+    };
+    const Case cases[] = {
+        {sv::scene53Photo, sv::scene53PictureForeground, "faces scratched out", false},
+        {sv::scene53Calendar, sv::scene53CalendarForeground, "lunar chart", false},
+        {sv::scene53Numerals, sv::scene53Foreground, "Roman numerals", true},
+    };
+    bool (*const foregrounds[])(const engine::TapEvent*) = {
+        sv::scene53PictureForeground, sv::scene53CalendarForeground, sv::scene53Foreground};
+    enter("53");
+    for (const auto& c : cases) {
+        quiet();
+        for (auto fg : foregrounds) EXPECT_FALSE(fg(nullptr));
+        EXPECT_TRUE(c.open(nullptr));
+        EXPECT_TRUE(shows(53, "scene53_alternate"));
+        EXPECT_FALSE(shows(53, "scene53_base"));
+        EXPECT_FALSE(shows(53, "scene53_out_sign"));
+        EXPECT_EQ(shows(53, "scene53_in_sign"), c.languageSign);
+        for (auto other : {sv::scene53Photo, sv::scene53Calendar, sv::scene53Numerals})
+            EXPECT_FALSE(other(nullptr));
+        for (auto fg : foregrounds) {
+            if (fg != c.own) {
+                EXPECT_FALSE(fg(nullptr));
+            }
+        }
+        EXPECT_EQ(mainText(), "|");
+        EXPECT_TRUE(c.own(nullptr));
+        EXPECT_TRUE(saysText(c.line));
+
+        EXPECT_TRUE(sv::scene53Background());
+        EXPECT_TRUE(shows(53, "scene53_base"));
+        EXPECT_TRUE(shows(53, "scene53_out_sign"));
+        EXPECT_FALSE(shows(53, "scene53_alternate"));
+        EXPECT_FALSE(shows(53, "scene53_in_sign"));
+        EXPECT_EQ(sv::locationGroup(53)->children().front(),
+                  sv::objectById(sv::locationGroup(53), "scene53_base"));
+        EXPECT_FALSE(sv::scene53Background());
+    }
+}
+
+TEST_F(WoodenDarkTest, TheDiaryGivesTheCardFirstThenTurnsBetweenExactlyOnePageEach) {
+    enter("246");
+    EXPECT_FALSE(sv::scene246Page1());  // already at page 1
+    EXPECT_FALSE(sv::scene246Page2());
+    EXPECT_EQ(get("mazecard"), "yes");
+    EXPECT_TRUE(holds("mazecard_item"));
+    EXPECT_FALSE(shows(246, "scene246_mazecard"));
+    EXPECT_EQ(sv::locationGroup(246)->fields.text("page", ""), "page1");
+
+    for (int round = 0; round < 3; ++round) {
+        quiet();
+        sv::scene246Page2();
+        EXPECT_EQ(sv::locationGroup(246)->fields.text("page", ""), "page2");
+        EXPECT_EQ(mainText(), "|");
+        sv::scene246Page2();
+        EXPECT_TRUE(saysText("last entry"));
+        EXPECT_EQ(picturesIn(246), 2);  // one page, one text
+        EXPECT_TRUE(shows(246, "scene246_page2_text"));
+        EXPECT_FALSE(shows(246, "scene246_page1_text"));
+        sv::scene246Page1();
+        EXPECT_EQ(picturesIn(246), 2);  // one page, one text
+        EXPECT_TRUE(shows(246, "scene246_page1"));
+        EXPECT_TRUE(shows(246, "scene246_page1_text"));
+        EXPECT_FALSE(shows(246, "scene246_page2_text"));
+    }
+    EXPECT_EQ(get("mazecard"), "yes");
+}
+
+}  // namespace
+}  // namespace handlertest
