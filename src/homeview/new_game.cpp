@@ -11,6 +11,7 @@
 #include "homeview/homeview.hpp"
 #include "homeview/language.hpp"
 #include "homeview/new_game_table.hpp"
+#include "inventory/state_keys.hpp"
 #include "vesk/vesk.hpp"
 
 namespace homeview {
@@ -63,22 +64,9 @@ bool crowbarStillNeeded() { return data().get("firewood_box") != "open"; }
 bool crowbarPlace(double scene) { return scene >= 128 && scene <= 193; }
 
 
-constexpr int kInventorySlots = 25;
-constexpr int kMaxCountedItems = 500;
+std::string itemKey(int n) { return inventory::keys::itemKey(n); }
 
-std::string itemKey(int n) { return "item" + std::to_string(n); }
-
-
-// Items listed from "item1" up to the first "empty" or unset key.
-int countListedItems() {
-    int n = 0;
-    while (n < kMaxCountedItems) {
-        const auto v = data().get(itemKey(n + 1));
-        if (v.is_null() || v == "empty") break;
-        ++n;
-    }
-    return n;
-}
+int countListedItems() { return inventory::keys::listedCount(); }
 
 bool isDreamScene(const vesk::Value& scene) {
     static const char* const kDreams[] = {"d1", "d2", "d3", "d4"};
@@ -126,11 +114,14 @@ const std::vector<LostItemRule>& lostItemRules() {
     return rules;
 }
 
+// Looks through the listed items, however many there are, so an item appended after the 25th is
+// found on the next visit too.
 bool inInventory(const std::vector<std::string>& names) {
-    for (int i = 1; i <= kInventorySlots; ++i) {
-        const auto v = data().get(itemKey(i));
-        if (v.is_string() && std::find(names.begin(), names.end(), v.get<std::string>()) != names.end()) {
-            engine::print("found " + v.get<std::string>() + " in " + itemKey(i));
+    const int listed = inventory::keys::listedCount();
+    for (int i = 1; i <= listed; ++i) {
+        const std::string v = inventory::keys::itemAt(i);
+        if (std::find(names.begin(), names.end(), v) != names.end()) {
+            engine::print("found " + v + " in " + itemKey(i));
             return true;
         }
     }

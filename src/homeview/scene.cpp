@@ -1,5 +1,6 @@
 // The title screen scene: the module state of a visit, the build sequence, the show steps and the
 // clearing operations.
+#include <cmath>
 #include <memory>
 
 #include "homeview/homeview.hpp"
@@ -31,9 +32,14 @@ const FilmCopy kFilmCopies[] = {
 constexpr const char* kTitleMusic = "music/HomescreenConcept.mp3";
 constexpr double kMasterVolume = 3;  // the game's master volume wherever it sets one
 
+// Whole numbers as plain digits; the range check comes first, since converting a double outside
+// long long's range is undefined.
 std::string decimalText(double n) {
-    const auto whole = static_cast<long long>(n);
-    return static_cast<double>(whole) == n ? std::to_string(whole) : vesk::Value(n).dump();
+    constexpr double kLimit = 9007199254740992.0;  // 2^53: every whole number below is exact
+    if (std::isfinite(n) && std::fabs(n) < kLimit && std::trunc(n) == n) {
+        return std::to_string(static_cast<long long>(n));
+    }
+    return vesk::Value(n).dump();
 }
 
 engine::Ref<engine::Rect> fullRect(double width, double height, engine::Color colour, double alpha) {
@@ -118,7 +124,7 @@ void initHV() {
     // The veil covers the whole visible screen, margins included.
     const auto& stage = engine::stage();
     s.overlay = fullRect(stage.contentWidth(), stage.contentHeight(), {1, 1, 1, 1},
-                         data().number("brightness", 0) / 1000);
+                         sliderSetting("brightness") / 1000);
     s.cover = fullRect(s.layout.W, s.layout.H, {0, 0, 0, 1}, 1);
     fadeTo(s.cover, 0);  // fadeOutBlackFilter
 }
@@ -126,7 +132,7 @@ void initHV() {
 void showSteps() {
     HomeState& s = *gHome;
     s.titleMusic = engine::audio().loadStream(kTitleMusic);
-    engine::audio().setVolume(data().number("musicVolume", 0) / 200, kTitleMusicChannel);
+    engine::audio().setVolume(sliderSetting("musicVolume") / 200, kTitleMusicChannel);
     engine::PlayOptions once;
     once.channel = kTitleMusicChannel;
     if (s.titleMusic) engine::audio().play(s.titleMusic, once);

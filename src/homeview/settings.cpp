@@ -1,5 +1,6 @@
 // The settings controls of the audio and display pages: three sliders, the language wheel and the
 // colour-blind check box with its information popup.
+#include <algorithm>
 #include <cmath>
 
 #include "homeview/texts.hpp"
@@ -64,7 +65,7 @@ void makeSlider(const SliderRow& row, const engine::SheetRef& sheet) {
     o.frameHeight = 0.06 * l.H;
     o.handleWidth = 0.05 * s.U * k2;
     o.handleHeight = 0.95 * o.handleWidth;
-    o.value = data().number(row.key, 0);
+    o.value = sliderSetting(row.key);
     o.name = row.listener;
     o.listener = [row](const engine::SliderEvent& e) {
         row.live(e.value);
@@ -90,13 +91,18 @@ void cbInfoButton() {
 
 }  // namespace
 
+double sliderSetting(const char* key) {
+    constexpr double kLowest = 0, kHighest = 100;
+    return std::clamp(data().number(key, 0), kLowest, kHighest);
+}
+
 void loadSliders() {
     const auto sheet = sliderSheet();
     for (const auto& row : kSliders) makeSlider(row, sheet);
 }
 
 void setBrightnessSlider() {
-    if (hv().brightnessSlider) hv().brightnessSlider->setValue(data().number("brightness", 0));
+    if (hv().brightnessSlider) hv().brightnessSlider->setValue(sliderSetting("brightness"));
 }
 
 void loadLanguageWheel() {

@@ -86,10 +86,9 @@ void InvClass::removeItem() {
 
 void InvClass::removeNamedFromList(const std::string& item) {
     screenview::hideItemLabel();
-    for (int k = 1; k <= keys::kSearchLimit; ++k) {
-        const std::string v = keys::itemAt(k);
-        if (v.empty()) return;
-        if (v != item) continue;
+    const int listed = keys::listedCount(keys::kSearchLimit);
+    for (int k = 1; k <= listed; ++k) {
+        if (keys::itemAt(k) != item) continue;
         const int n = keys::count();
         shiftDownFrom(k, n);
         keys::setNumber("numberOfItems", n - 1);
@@ -132,7 +131,9 @@ void InvClass::setSpecialScene(bool on, std::function<void(double x, double y)> 
 
 std::optional<std::string> InvClass::itemInSlot(int slot, bool withExtension) const {
     if (slot < 1 || slot > kSlots || firstShown_ == 0) return std::nullopt;
-    const std::string name = keys::itemAt(firstShown_ + slot - 1);
+    const int index = firstShown_ + slot - 1;
+    if (index > keys::count()) return std::nullopt;  // a key beyond the list's end is not in the bar
+    const std::string name = keys::itemAt(index);
     if (name.empty()) return std::nullopt;
     return withExtension ? name + ".png" : name;
 }

@@ -255,6 +255,44 @@ TEST_F(Build, SettingsTakeEffectAtTheBuild) {
     EXPECT_NEAR(home()->overlay->alpha, 0.1, 1e-12);
 }
 
+// Settings from the save outside the sliders' range 0..100 are read at the nearer end: a brightness of
+// 1000 used to turn the title screen white.
+TEST_F(Build, SliderSettingsOutsideTheirRangeReadAtTheNearerEnd) {
+    struct Case {
+        const char* stored;
+        double value, veil, musicVolume;
+    };
+    const Case cases[] = {{"1000", 100, 0.1, 0.5}, {"-40", 0, 0, 0}, {"55", 55, 0.055, 0.275}};
+    for (const auto& c : cases) {
+        vesk::unload();
+        startEngine();
+        resetData();
+        resetGame();
+        data().set("brightness", c.stored);
+        data().set("musicVolume", c.stored);
+        enterTitle();
+        EXPECT_NEAR(home()->overlay->alpha, c.veil, 1e-12) << c.stored;
+        EXPECT_EQ(home()->brightnessSlider->value(), c.value) << c.stored;
+        EXPECT_EQ(home()->musicSlider->value(), c.value) << c.stored;
+        EXPECT_NEAR(engine::audio().getVolume(kTitleMusicChannel), c.musicVolume, 1e-12) << c.stored;
+    }
+}
+
+// A finished game counts one more playthrough whatever the stored count; a count too large for a
+// whole number is written in the number's own form (its conversion used to be undefined).
+TEST_F(Build, AFinishedGameCountsOnFromAnyStoredCount) {
+    const std::pair<const char*, const char*> cases[] = {{"41", "42"}, {"1e300", "1e+300"}, {"2.5", "3.5"}};
+    for (const auto& [stored, counted] : cases) {
+        vesk::unload();
+        startEngine();
+        resetData();
+        data().set("playthroughs", stored);
+        data().set("shouldreset", "yes");
+        enterTitle();
+        EXPECT_EQ(text("playthroughs"), counted) << stored;
+    }
+}
+
 TEST_F(Build, GuardedControlsWaitForTheShowFade) {
     startEngine();
     homeview::registerScene();
@@ -352,6 +390,29 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"HighCountHidesNothing", "160", "summer", "no", "open", kTwo, "5",
                    plus(kTwo, {"magnet_item"})}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The list ends at the first empty slot, however long it is: a magnet appended as the 26th item is
+// found by the next repair, and an item key holding "" is an empty slot like "empty".
+TEST_F(Build, RepairFindsItemsPastTheTwentyFifthAndEndsTheListAtAnEmptyText) {
+    startEngine();
+    resetGame();
+    data().set("scene", "160");
+    data().set("season", "summer");
+    data().set("magnet", "no");
+    data().set("firewood_box", "open");
+    for (int i = 1; i <= 25; ++i) data().set("item" + std::to_string(i), "thing" + std::to_string(i) + "_item");
+    data().set("numberOfItems", "25");
+    for (int run = 1; run <= 3; ++run) {
+        homeViewAddAttributesIfNeeded();
+        EXPECT_EQ(text("item26"), "magnet_item") << "run " << run;
+        EXPECT_NE(text("item27"), "magnet_item") << "run " << run;
+        EXPECT_EQ(text("numberOfItems"), "26") << "run " << run;
+    }
+    data().set("scene", "1");
+    data().set("item3", "");
+    homeViewAddAttributesIfNeeded();
+    EXPECT_EQ(text("numberOfItems"), "2");
+}
 
 TEST_F(Build, RepairReportsAMismatchedCount) {
     startEngine();

@@ -285,6 +285,23 @@ TEST_F(InventoryItemsTest, RemoveItemNamedShiftsTheListOrChangesNothing) {
     EXPECT_EQ(shownItems(), (std::vector<std::string>{name(1), name(3), name(4), name(5), name(6)}));
 }
 
+// An item key holding "" is an empty slot: the list ends there for the bar, a take and a combine
+// alike, so nothing is added behind the gap and no ingredient outlives its combine.
+TEST_F(InventoryItemsTest, AnEmptyTextEndsTheListForTheBarTakesAndCombines) {
+    hold(4);
+    data().set("item3", "");
+    enter();
+    EXPECT_EQ(shownItems(), (std::vector<std::string>{name(1), name(2)}));
+    EXPECT_FALSE(holds(name(4)));
+    bar().takeItemNoLabel("somekey", "yes", "new_item");
+    EXPECT_EQ(text("item3"), "new_item");
+    EXPECT_EQ(text("numberOfItems"), "3");
+    EXPECT_EQ(shownItems(), (std::vector<std::string>{name(1), name(2), "new_item"}));
+    sv::removeItemNamedGlobal("new_item");
+    EXPECT_EQ(text("numberOfItems"), "2");
+    EXPECT_FALSE(holds("new_item"));
+}
+
 TEST_F(InventoryItemsTest, RemovingTheLastOfTwentyFiveLeavesItsKeyUnset) {
     hold(25, 5);
     enter();

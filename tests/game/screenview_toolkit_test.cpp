@@ -133,12 +133,16 @@ TEST_F(ScreenToolkitTest, ColourBlindAndLanguagePicturesChooseTheirFiles) {
         set("cb", cb);
         EXPECT_EQ(sv::attachImgViewFromConstraintsCB("lamp", {0, 1, 0, 1}, g, "lamp")->file, file) << cb;
     }
-    set("language", "klingon");
-    EXPECT_EQ(sv::attachTextImageToGroup(g, "scene217_")->file, "scene217_english.png");
-    EXPECT_EQ(sv::attachTextElementFromConstraints("sign_", {0, 1, 0, 1}, g, "sign")->file,
-              "sign_klingon.png");
+    // A stored language outside the nine names the English picture in both forms.
+    for (const char* stored : {"klingon", "../../secret", ""}) {
+        set("language", stored);
+        EXPECT_EQ(sv::attachTextImageToGroup(g, "scene217_")->file, "scene217_english.png") << stored;
+        EXPECT_EQ(sv::attachTextElementFromConstraints("sign_", {0, 1, 0, 1}, g, "sign")->file,
+                  "sign_english.png") << stored;
+    }
     set("language", "german");
     EXPECT_EQ(sv::attachTextImageToGroup(g, "scene217_")->file, "scene217_german.png");
+    EXPECT_EQ(sv::attachTextElementFromConstraints("sign_", {0, 1, 0, 1}, g, "sign")->file, "sign_german.png");
 }
 
 // ---- hot spots ---------------------------------------------------------------------------------

@@ -205,8 +205,8 @@ Ref<engine::Image> attachImgViewFromConstraintsCB(const std::string& stem, Box b
 
 Ref<engine::Image> attachTextElementFromConstraints(const std::string& prefix, Box box, const GroupRef& group,
                                                     const std::string& id) {
-    // The stored value as it is: an unknown language names a file that does not exist.
-    auto img = placeInRect(group, prefix + state("language") + ".png", playAreaRect(box));
+    // A stored language outside the nine names the English picture, as every picture name does.
+    auto img = placeInRect(group, prefix + languageKey(currentLanguage()) + ".png", playAreaRect(box));
     storeId(group, img, id, false);
     return img;
 }
