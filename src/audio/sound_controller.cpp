@@ -2,6 +2,7 @@
 #include "audio/sound_controller.hpp"
 
 #include <map>
+#include <set>
 
 #include "engine/log.hpp"
 #include "engine/scheduler.hpp"
@@ -367,6 +368,7 @@ struct BankState {
     int loop2Channel = 0;
     std::string loop2Name = kNoLoop;
     int discreteChannel = 0;
+    std::set<std::string, std::less<>> silentReported;  // missing sounds whose failure was logged
 };
 BankState& bank() {
     static BankState state;
@@ -425,6 +427,7 @@ void SoundController::init(double soundSetting) {
         engine::audio().setVolume(v, ch);
     }
     b.pool.fill(0);
+    b.silentReported.clear();
     b.loopChannel = b.loop2Channel = b.discreteChannel = 0;
     b.loopName = b.loop2Name = kNoLoop;
 }
@@ -449,6 +452,9 @@ std::string SoundController::loop2Name() const { return bank().loop2Name; }
 bool SoundController::playSound(const std::string& name, int slots) {
     auto& b = bank();
     const auto snd = sound(name);
+    // A sound whose file is missing fails on every channel each time: its lines are written once
+    // per visit, not at every play.
+    if (!snd && !b.silentReported.insert(name).second) return false;
     for (std::size_t i = 0; i < channels::kPool.size() && static_cast<int>(i) < slots; ++i) {
         if (!slotFree(b.pool[i])) continue;
         b.pool[i] = engine::audio().play(snd, on(channels::kPool[i]));

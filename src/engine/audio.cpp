@@ -23,7 +23,8 @@ SoundRef Audio::load(const std::string& file, Dir dir, bool stream) {
     const auto full = files().path(dir, file);
     if (!full) return nullptr;
     if (files().kind(dir, file) != Files::Kind::File) {
-        print("Audio: cannot load " + file + ": no such file");
+        // Once per file and run: the game asks again at every screen entry and every play.
+        if (reportedMissing_.insert(file).second) print("Audio: cannot load " + file + ": no such file");
         return nullptr;
     }
     auto sound = std::make_shared<Sound>();
@@ -196,6 +197,7 @@ void Audio::channelFinished(int channel) {
 }
 
 void Audio::reset() {
+    reportedMissing_.clear();
     for (int ch = 1; ch <= kChannels; ++ch) {
         Channel& c = channels_[ch];
         if (c.fadeTimer) scheduler().cancel(c.fadeTimer);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ private:
     double master_ = 1;
     int reserved_ = 0;
     std::vector<std::weak_ptr<Sound>> loaded_;
+    std::set<std::string> reportedMissing_;  // files already reported missing in this run
     SoundRef load(const std::string& file, Dir dir, bool stream);
 };
 Audio& audio();

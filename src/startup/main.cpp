@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->assets.empty()) options->assets = startup::defaultAssetFolder(args[0]);
+    startup::placeholderArtWithoutAssets(*options);
     options->shipped = startup::shippedResourceFolder(args[0]);
     return startup::launch(*options);
 }

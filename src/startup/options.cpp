@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/log.hpp"
+
 namespace startup {
 
 namespace {
@@ -108,6 +110,15 @@ std::string folderBesideBinaryOrSource(const std::string& argv0, const char* nam
 }  // namespace
 
 std::string defaultAssetFolder(const std::string& argv0) { return folderBesideBinaryOrSource(argv0, "assets"); }
+
+bool placeholderArtWithoutAssets(Options& options) {
+    std::error_code ec;
+    if (options.placeholderArt || std::filesystem::is_directory(options.assets, ec)) return false;
+    options.placeholderArt = true;
+    engine::print("No asset folder at " + options.assets +
+                  ": drawing every picture as a labelled frame (as with --placeholder-art)");
+    return true;
+}
 
 std::string shippedResourceFolder(const std::string& argv0) {
     return folderBesideBinaryOrSource(argv0, "resources");

@@ -26,6 +26,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string usage();
 // The asset folder: --assets, else assets/ beside the binary, else the source tree's assets/.
 std::string defaultAssetFolder(const std::string& argv0);
+// Without an asset folder every picture is missing and nothing shows where to tap: placeholder art is
+// switched on then, with one console line saying so. A folder that exists keeps the option as given.
+// True when it switched it on.
+bool placeholderArtWithoutAssets(Options& options);
 // The game's own resource files ("vesk.ini", "vesk.cfg"): resources/ beside the binary or in the source tree.
 std::string shippedResourceFolder(const std::string& argv0);
 

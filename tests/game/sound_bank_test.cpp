@@ -2,6 +2,7 @@
 // the delayed stops of its fades, its volumes, and loading once per run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,26 @@ TEST_F(SoundBankTest, PoolTakesFiveEffectsAndDropsTheSixth) {
     EXPECT_FALSE(bank.playSound("PaperPickup"));
     EXPECT_TRUE(consoleHas("ALL CHANNELS FAILED"));
     EXPECT_EQ(harness->audioCallsOf("start").size(), 5u);
+}
+
+// Without its file a sound fails on every channel at each play: its lines come once per visit (they
+// used to fill the console at about one a second), while a sound that is there keeps them all.
+TEST_F(SoundBankTest, AMissingSoundIsReportedOncePerVisit) {
+    auto count = [&](const std::string& line) { return std::count(console.begin(), console.end(), line); };
+    EXPECT_EQ(count("Audio: cannot load sounds/MetalDoorOpen.mp3: no such file"), 1);
+    bank.init(75);  // the next visit loads again: the missing file is not reported again
+    EXPECT_EQ(count("Audio: cannot load sounds/MetalDoorOpen.mp3: no such file"), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(bank.playSound("MetalDoorOpen"));
+    EXPECT_EQ(count("CHANNEL 1 FAILED, TRYING CHANNEL 2"), 1);
+    EXPECT_EQ(count("CHANNEL 20 FAILED"), 1);
+    EXPECT_EQ(count("ALL CHANNELS FAILED"), 1);
+    bank.init(75);
+    EXPECT_FALSE(bank.playSound("MetalDoorOpen"));
+    EXPECT_EQ(count("ALL CHANNELS FAILED"), 2);
+    for (int i = 0; i < 5; ++i) bank.playSound("PressButton");
+    EXPECT_FALSE(bank.playSound("PressButton"));
+    EXPECT_FALSE(bank.playSound("PressButton"));
+    EXPECT_EQ(count("ALL CHANNELS FAILED"), 4);
 }
 
 TEST_F(SoundBankTest, PoolReusesTheFirstFreeChannel) {

@@ -5,6 +5,7 @@
 #include "homeview/layout.hpp"
 #include "homeview_fixture.hpp"
 #include "startup/entry.hpp"
+#include "startup/options.hpp"
 
 namespace homeview::testing {
 namespace {
@@ -25,6 +26,38 @@ TEST(FitFactors, FollowTheArtsAspect) {
     }
     EXPECT_NEAR(fitFactors(2.0).sx, 0.894, 1e-3);
     EXPECT_NEAR(fitFactors(1.333).sy, 0.913, 1e-3);
+}
+
+// The sliders' factor k: 1 + (1 - sx)^2 on screens wider than the art, 1 - (1 - sy)^2 on narrower
+// ones, exactly 1 at the art's own aspect (values worked out by hand).
+TEST(SliderFactor, AboveBelowAndAtTheArtsAspect) {
+    const std::pair<double, double> cases[] = {{2.0, 1.0111456180001683}, {1.333, 0.9923886263528684}, {1.6, 1}};
+    for (const auto& [aspect, k] : cases) {
+        Layout l;
+        l.fit = fitFactors(aspect);
+        EXPECT_NEAR(l.sliderFactor(), k, 1e-12) << aspect;
+    }
+}
+
+// A fresh clone has no asset folder: the game starts with placeholder art and says so once; a folder
+// that is there (even partly) keeps the option as given.
+TEST(StartupOptions, PlaceholderArtIsOnWhenNoAssetFolderIsFound) {
+    const auto folder = support::makeTempDir("startup-assets");
+    std::vector<std::string> console;
+    engine::setPrintSink([&](const std::string& line) { console.push_back(line); });
+    startup::Options missing;
+    missing.assets = (folder / "assets").string();
+    EXPECT_TRUE(startup::placeholderArtWithoutAssets(missing));
+    EXPECT_TRUE(missing.placeholderArt);
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_NE(console[0].find("No asset folder at " + missing.assets), std::string::npos) << console[0];
+    startup::Options present;
+    present.assets = folder.string();
+    EXPECT_FALSE(startup::placeholderArtWithoutAssets(present));
+    EXPECT_FALSE(present.placeholderArt);
+    EXPECT_EQ(console.size(), 1u);
+    engine::setPrintSink(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 class Splash : public TitleTest {
