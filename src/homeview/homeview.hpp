@@ -36,7 +36,7 @@ struct LostItemRule {
     const char* consoleLine;
 };
 const std::vector<LostItemRule>& lostItemRules();
-// Whether any of "item1" to "item25" holds one of the names.
+// Whether any listed item (up to the first empty slot) is one of the names.
 bool inInventory(const std::vector<std::string>& names);
 
 enum class CopyOutcome { SourceMissing, DestinationKept, IoError, Copied };
