@@ -60,9 +60,15 @@ using internal::Affine;
 
 namespace {
 
+ListenerWatch& listenerWatch() {
+    static ListenerWatch watch;
+    return watch;
+}
+
 // Calls the tap (or the touch) listeners in order until one takes the event. Listeners may add or
 // remove listeners (or remove the object) while they run: each one is looked up again by id and
 // called through a copy.
+
 template <class Listeners, class Callback, class Event>
 bool callListeners(Listeners& listeners, const bool& removed, bool taps,
                    Callback Listeners::value_type::*callback, const Event& e) {
@@ -76,6 +82,7 @@ bool callListeners(Listeners& listeners, const bool& removed, bool taps,
             std::find_if(listeners.begin(), listeners.end(), [id](const auto& l) { return l.id == id; });
         if (it == listeners.end()) continue;
         Callback fn = (*it).*callback;
+        if (listenerWatch() && !it->name.empty()) listenerWatch()(std::string(it->name));
         if (fn(e)) return true;
     }
     return false;
@@ -240,6 +247,11 @@ std::vector<std::string> DisplayObject::listenerNames() const {
         if (!l.name.empty()) names.push_back(l.name);
     }
     return names;
+}
+
+ListenerWatch watchListenerCalls(ListenerWatch watch) {
+    std::swap(listenerWatch(), watch);
+    return watch;
 }
 
 bool DisplayObject::dispatchTap(const TapEvent& e) {

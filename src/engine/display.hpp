@@ -301,6 +301,11 @@ Ref<Polygon> newPolygon(const GroupRef& parent, double x, double y, std::vector<
 Ref<Text> newText(const GroupRef& parent, const TextOptions& options);
 Ref<Video> newVideo(const GroupRef& parent, double x, double y, double width, double height);
 
+// Called with the name of every named listener just before it runs (for the play-script runner, which
+// checks that a tap reached the handler it meant); empty: nobody listens. Returns the previous one.
+using ListenerWatch = std::function<void(const std::string& name)>;
+ListenerWatch watchListenerCalls(ListenerWatch watch);
+
 // Capture of a group's on-screen part to a JPEG file; false when it fails.
 bool captureToFile(const ObjectRef& object, const std::string& file, Dir dir, int quality);
 

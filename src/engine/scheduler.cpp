@@ -184,6 +184,8 @@ void Scheduler::cancel(std::uint64_t id) {
     if (auto e = live(id)) drop(*e);
 }
 
+bool Scheduler::isAnimating(const DisplayObject* object) const { return tweensOn_.count(object) != 0; }
+
 void Scheduler::cancelTweensOf(const DisplayObject* object) {
     if (!tweensOn_.count(object)) return;  // the common case when a whole location is removed
     std::vector<std::shared_ptr<Entry>> doomed;

@@ -51,6 +51,7 @@ public:
     int currentIteration() const { return currentIteration_; }
     size_t pendingTimers() const;
     size_t pendingTweens() const;
+    bool isAnimating(const DisplayObject* object) const;  // a transition of the object is running
 
     void advance(double ms);  // runs everything due up to now + ms, at its due time
     // Drops every timer and transition (their callbacks are not called) and sets the clock to 0.

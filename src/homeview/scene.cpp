@@ -179,9 +179,12 @@ void registerScene() {
     engine::scenes().define("homeview", [] { return std::make_unique<HomeScene>(); });
 }
 
+// The rating prompt opens by itself after a finished game: the title screen waits for its answer,
+// so it counts as idle with that alert on top.
 bool titleScreenIdle() {
-    return gHome && engine::scenes().currentName() == "homeview" && !transitioning &&
-           !engine::alerts().isOpen();
+    if (!gHome || engine::scenes().currentName() != "homeview" || transitioning) return false;
+    const engine::Alert* open = engine::alerts().top();
+    return !open || (gHome->ratingAlert != 0 && open->id == gHome->ratingAlert);
 }
 
 }  // namespace homeview

@@ -124,6 +124,7 @@ double platformVersionNumber() {
 }
 
 void rateAppPromptAsk(const engine::AlertEvent& e) {
+    if (home()) home()->ratingAlert = 0;
     if (!home() || e.action != engine::AlertEvent::Action::Clicked) return;
     rebuildPages();
     if (e.index == 1) {
@@ -227,7 +228,8 @@ void rateAppPrompt() {
     const auto given = data().get("hasgivenreview");
     if (!given.is_null() && given != "no") return;
     const auto& a = texts::kRateAlert;
-    engine::alerts().show(a.title.in(s.lang), a.message.in(s.lang), buttons(a, s.lang), rateAppPromptAsk);
+    s.ratingAlert =
+        engine::alerts().show(a.title.in(s.lang), a.message.in(s.lang), buttons(a, s.lang), rateAppPromptAsk);
 }
 
 void ondrel3Link() {

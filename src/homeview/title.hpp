@@ -43,6 +43,7 @@ struct HomeState {
     engine::SoundRef titleMusic;
     bool linksActive = false;
     bool promptShown = false;
+    int ratingAlert = 0;  // the open rating prompt's alert id, 0 when none is open
 };
 // The live title screen's state, or nullptr when the title screen does not exist.
 HomeState* home();

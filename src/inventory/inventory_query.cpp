@@ -49,17 +49,20 @@ std::vector<std::string> shownItems() {
     return out;
 }
 
+// The bar is looked up again after every wait: whatever runs meanwhile (a fade to the title screen)
+// may free it, and a page turn then fails instead of touching it.
 bool pageTo(const std::string& itemName) {
-    auto* b = bar();
     const int index = indexOf(itemName);
-    if (!b || index == 0) return false;
-    if (!b->getInventoryHidden()) {
+    if (!bar() || index == 0) return false;
+    if (!bar()->getInventoryHidden()) {
         const auto found = engine::stage().findByHandler("inventoryButtonClick");
         if (found.empty()) return false;
         tapAt(centreOf(found.front()));
         engine::scheduler().advance(kSettleMs);
     }
     for (int turn = 0; turn < kMaxPageTurns; ++turn) {
+        auto* b = bar();
+        if (!b) return false;
         const int first = b->firstShownItem();
         if (first >= 1 && index >= first && index <= first + kSlots - 1) return true;
         const auto arrow = index < first ? b->leftArrow() : b->rightArrow();
@@ -73,6 +76,7 @@ bool pageTo(const std::string& itemName) {
 engine::ObjectRef itemObject(const std::string& itemName) {
     if (!pageTo(itemName)) return nullptr;
     auto* b = bar();
+    if (!b) return nullptr;
     for (int k = 1; k <= kSlots; ++k) {
         if (b->itemInSlot(k, false) == itemName) return b->itemImage(k);
     }

@@ -1,26 +1,12 @@
 // The runner's view of the game: readiness of the title and in-game screens, the main label, locations.
 #include "playscript/probe.hpp"
 
-#include <cstdlib>
-
+#include "engine/scheduler.hpp"
 #include "homeview/homeview.hpp"
+#include "homeview/title.hpp"
 #include "screenview/frame/screenview.hpp"
-#include "screenview/locations/location.hpp"
 
 namespace playscript::probe {
-
-namespace {
-
-// The alpha a location's group rests at once built: 1, or the start alpha of a location without a
-// fade-in (72, 145, 146, 173, 175: their group holds no picture, their puzzle draws itself).
-double alphaAtRest(const std::string& scene) {
-    const int location = std::atoi(scene.c_str());  // 0 for the dream scenes
-    if (location < 1 || location > screenview::kLocationCount) return 1;
-    const auto start = screenview::startAlphaOf(location);
-    return start.fadesIn ? 1 : start.alpha;
-}
-
-}  // namespace
 
 bool titleScreenIdle() { return homeview::titleScreenIdle(); }
 
@@ -34,16 +20,18 @@ bool inGameIdle() {
     // Before init has run (the recap plays) there is no HUD yet.
     if (s.busy || !s.hud || s.hud->isRemoved()) return false;
     // A location is fading while a second location group is still in its slot or the current one is
-    // not yet opaque.
+    // still being faded. Its alpha tells nothing: some locations rest translucent or transparent
+    // (173 at 0.2, 175 at 0), their puzzle drawing itself.
     int live = 0;
     for (const auto& g : s.slots) {
         if (g && !g->isRemoved()) ++live;
     }
-    // A location without a fade-in (72, 145, 146, 173, 175) stays at its start alpha.
     const auto current = currentLocationGroup();
-    if (live > 1) return false;
-    if (!current) return true;
-    return current->alpha >= alphaAtRest(screenview::state("scene"));
+    return live <= 1 && (!current || !engine::scheduler().isAnimating(current.get()));
+}
+
+bool titleScreenShowing() {
+    return homeview::home() != nullptr && engine::scenes().currentName() == "homeview";
 }
 
 std::string mainLabelText() {
@@ -57,13 +45,12 @@ std::string mainLabelText() {
     return out;
 }
 
+// Shown: its group is the live one in its slot, standing visible in a shown layer, at whatever alpha
+// the location rests.
 bool locationShown(const std::string& scene) {
     if (!screenview::screenExists()) return false;
     const auto g = screenview::locationGroup(scene);
-    if (!g || g->isRemoved()) return false;
-    if (alphaAtRest(scene) > 0) return g->isShown();
-    // A group resting transparent is shown when it stands visible in a shown layer.
-    return g->isVisible && g->parent() && g->parent()->isShown();
+    return g && !g->isRemoved() && g->isVisible && g->parent() && g->parent()->isShown();
 }
 
 engine::GroupRef currentLocationGroup() {

@@ -10,6 +10,7 @@ namespace playscript::probe {
 bool titleScreenIdle();
 bool inGameScreenShown();
 bool inGameIdle();  // the busy flag is clear and no location is fading
+bool titleScreenShowing();
 std::string mainLabelText();
 bool locationShown(const std::string& scene);
 engine::GroupRef currentLocationGroup();

@@ -221,10 +221,20 @@ engine::ObjectRef storedObject(Runner& r, const std::string& id) {
     throw Failure{"expected an object stored as " + id + " in the current location or its puzzle, found none"};
 }
 
+// Taps a free point of the target; where listeners above cover it everywhere (a close-up's whole-area
+// hot spot), taps its centre through the real dispatch, as a finger would, and fails only when the
+// tap never reached the named handler.
 void tapObject(Runner& r, const engine::ObjectRef& target, const std::string& name) {
-    auto p = freePointOf(target);
-    if (!p) throw Failure{"expected a free point on " + name + ", found it covered everywhere"};
-    r.game().tap(p->x, p->y);
+    if (auto p = freePointOf(target)) {
+        r.game().tap(p->x, p->y);
+        return;
+    }
+    const engine::Bounds b = target->contentBounds();
+    bool reached = false;
+    const auto previous = engine::watchListenerCalls([&](const std::string& called) { reached |= called == name; });
+    r.game().tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    engine::watchListenerCalls(previous);
+    if (!reached) throw Failure{"expected the tap to reach " + name + ", found a listener above it took it"};
 }
 
 // Taps the hot spot of `name` once it is on screen and free to take the tap (after page fades).
@@ -246,6 +256,9 @@ void tapNamed(Runner& r, const std::string& name) {
 }
 
 void waitForInGameIdle(Runner& r) {
+    r.game();
+    if (probe::titleScreenShowing())
+        throw Failure{"expected the in-game screen, found the title screen showing"};
     r.waitUntil([] { return probe::inGameIdle(); }, 60000, "the busy flag clear and no location fading");
 }
 
@@ -288,8 +301,10 @@ engine::Point centreOf(const engine::ObjectRef& o) {
 // The item's picture in the bar, paged into view through the bar's own arrows.
 engine::ObjectRef barItem(Runner& r, const std::string& item) {
     r.game();
+    if (!inventory::bar()) throw Failure{"expected the inventory bar, found no in-game screen"};
     if (!inventory::holds(item)) throw Failure{"expected " + item + " in the inventory bar, found it missing"};
     auto o = inventory::itemObject(item);
+    if (!inventory::bar()) throw Failure{"expected the inventory bar, found it gone while paging"};
     if (!o) throw Failure{"expected " + item + " shown in the inventory bar, found it could not be paged to"};
     return o;
 }

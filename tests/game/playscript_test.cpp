@@ -85,4 +85,35 @@ TEST(PlayScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
     EXPECT_EQ(run.status, 1) << "the first expect fails and stops the script";
 }
 
+// Lines that used to misbehave: a drag whose bar a pending fade to the title screen frees while the bar
+// pages (a use after free), and an idle on the title screen (it waited 60 s, then blamed the busy flag).
+TEST(PlayScriptRunner, ALineFailsAtOnceWhenItsScreenIsGone) {
+    const struct {
+        const char* script;
+        const char* says;
+    } cases[] = {
+        {"start\nnew-game\nset item1 trainpipe_item\nset numberOfItems 1\nhome\nwait 250\n"
+         "drag trainpipe_item inventoryButtonClick\n",
+         "case.play:7: expected the inventory bar, found it gone while paging"},
+        {"start\nidle\n", "case.play:2: expected the in-game screen, found the title screen showing"},
+    };
+    for (const auto& c : cases) {
+        const ScriptRun run = runScript(c.script);
+        EXPECT_EQ(run.status, 1) << c.script;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+// What a player can do, the runner does too: tap a hot spot lying wholly under a close-up's
+// whole-area hot spot that lets the tap through (48), see a location built translucent with no fade-in
+// (173 rests at 0.2), and answer the rating prompt that opens at the start after a finished game.
+TEST(PlayScriptRunner, TapsThroughListenersAndCountsTranslucentLocationsAndTheRatingPromptAsIdle) {
+    const ScriptRun run = runScript(
+        "start\nnew-game\nset scene 48\nrestart\ncontinue\ntap scene48Shelf\n"
+        "set scene 173\nrestart\ncontinue\nexpect-scene 173\nidle\n"
+        "set shouldreset yes\nset hasgivenreview no\nrestart\nexpect-alert \"\"\nalert 2\n"
+        "expect playthroughs 1\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace
