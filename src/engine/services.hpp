@@ -76,6 +76,9 @@ public:
     std::string platformVersion;
     std::string appName = "Corvane: Ondrel 2";
     std::string appVersion = "1.1.5";
+    std::string mode = "release";          // the application metadata's build mode
+    std::string build = "2024.3709";       // the application's build
+    std::string engineBuild = "2024.3709";  // the engine build it was made with
     std::string language = "en";  // the system's language code
     int pixelWidth = 1280, pixelHeight = 800;
     double aspect() const;  // longer pixel side over the shorter

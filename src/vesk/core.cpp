@@ -298,6 +298,19 @@ const std::vector<std::shared_ptr<GameObject>>& Core::gameObjects() const {
     return impl_->gameObjects;
 }
 
+void Core::zSortGroup(const engine::GroupRef& group) {
+    if (!group) {
+        return;
+    }
+    std::vector<SortEntry<engine::ObjectRef>> entries;
+    for (const auto& child : group->children()) {
+        entries.emplace_back(child->y + child->height / 2, child);
+    }
+    for (const auto& entry : insertionSort(entries)) {
+        group->insert(entry.second);  // each to the front in turn: the largest key ends on top
+    }
+}
+
 Core& core() {
     auto& core = instance();
     if (!core) {

@@ -10,6 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class Group;
+}  // namespace engine
+
 namespace vesk {
 
 using Value = nlohmann::json;  // a state value: text, number or boolean; null = absent
@@ -117,6 +121,9 @@ public:
     void addGameObject(std::shared_ptr<GameObject> object);
     void destroyAllGameObjects();  // from the last to the first
     const std::vector<std::shared_ptr<GameObject>>& gameObjects() const;
+    // Reorders the group's children by depth (y plus half the height), the deepest on top; children
+    // whose keys are within 1 of each other keep their order. Nothing in the game calls it.
+    static void zSortGroup(const std::shared_ptr<engine::Group>& group);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -127,6 +134,23 @@ private:
     // In the simulator, while the input action "screenshot" reads pressed: a capture of the screen.
     void captureWhileScreenshotHeld();
 };
+
+// One entry of a depth sort: the key and what it orders.
+template <class T>
+using SortEntry = std::pair<double, T>;
+
+// A plain insertion sort in place, from the second entry on: an entry moves past an earlier one only
+// while the earlier key exceeds its own by more than 1, so keys within 1 of each other keep their order.
+template <class T>
+std::vector<SortEntry<T>>& insertionSort(std::vector<SortEntry<T>>& entries) {
+    for (size_t i = 1; i < entries.size(); ++i) {
+        SortEntry<T> entry = std::move(entries[i]);
+        size_t j = i;
+        for (; j > 0 && entries[j - 1].first - entry.first > 1; --j) entries[j] = std::move(entries[j - 1]);
+        entries[j] = std::move(entry);
+    }
+    return entries;
+}
 
 // The global framework object: created, with its systems and their postInit, on the first call.
 Core& core();

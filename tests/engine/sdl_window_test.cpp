@@ -203,4 +203,47 @@ TEST(SdlWindow, KeysAndTheMouseReachTheEventChannel) {
     std::filesystem::remove_all(folder, ec);
 }
 
+// The windowed launch reads the player's language from the system (every first launch was English):
+// SDL's preferred locales, then LC_ALL, LC_MESSAGES and LANG, the C locale naming none.
+TEST(SdlWindow, TheLaunchReportsTheSystemLanguage) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const struct {
+        const char *lcAll, *lcMessages, *lang, *code;
+    } cases[] = {
+        {"", "", "de_DE.UTF-8", "de"},
+        {"", "", "ja_JP", "ja"},
+        {"fr_FR.UTF-8", "", "C", "fr"},
+        {"", "pt_BR", "C.UTF-8", "pt"},
+        {"", "", "C", ""},
+        {"", "", "", ""},
+    };
+    const auto folder = support::makeTempDir("ondrel2-window-language");
+    for (const auto& c : cases) {
+        for (const auto& [name, value] : {std::pair{"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}}) {
+            if (*value) {
+                setenv(name, value, 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+        unsetenv("LANGUAGE");
+        EngineConfig config;
+        config.assets = folder;
+        config.documents = folder / "documents";
+        config.pixelWidth = 320;
+        config.pixelHeight = 200;
+        std::string seen = "not started";
+        EXPECT_EQ(sdl::runWindowed(config, false, [&] {
+                      seen = sys().language;
+                      sdl::quitWindowed();
+                  }),
+                  0);
+        EXPECT_EQ(seen, c.code) << "LC_ALL=" << c.lcAll << " LC_MESSAGES=" << c.lcMessages << " LANG=" << c.lang;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 }  // namespace

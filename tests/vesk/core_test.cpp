@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+
+#include "engine/engine.hpp"
 
 #include "vesk/systems/config.hpp"
 #include "vesk/systems/system.hpp"
@@ -145,6 +148,10 @@ TEST_F(CoreTest, SystemInformationOnTheDesktop) {
     EXPECT_FALSE(sys.isTV());
     EXPECT_EQ(sys.getVersion(), "1.1.5");
     EXPECT_EQ(sys.getTargetStore(), "none");
+    EXPECT_EQ(engine::sys().appName, "Corvane: Ondrel 2");
+    EXPECT_EQ(engine::sys().mode, "release");
+    EXPECT_EQ(engine::sys().build, "2024.3709");
+    EXPECT_EQ(engine::sys().engineBuild, "2024.3709");
 
     EXPECT_EQ(sys.getStoreLink(), std::nullopt);
     sys.registerAppID("NONE", "https://example.org/store");
@@ -161,6 +168,61 @@ TEST_F(CoreTest, SystemInformationOnTheDesktop) {
     EXPECT_FALSE(sys.isKindle());
     engine::sys().model = model;
     engine::sys().environment = environment;
+}
+
+// Worked by hand: an entry moves back only past keys more than 1 above its own.
+TEST(InsertionSort, KeysWithinOneKeepTheirOrder) {
+    using Entries = std::vector<SortEntry<char>>;
+    const std::pair<Entries, std::string> cases[] = {
+        {{{5, 'a'}, {3, 'b'}, {3.5, 'c'}, {10, 'd'}, {9.5, 'e'}, {1, 'f'}}, "fbcade"},
+        {{{2, 'a'}, {1.5, 'b'}, {0.8, 'c'}}, "abc"},  // c stops behind b, though a is 1.2 above it
+        {{{2, 'a'}, {1, 'b'}, {2, 'c'}}, "abc"},
+        {{{3, 'a'}, {1.9, 'b'}}, "ba"},
+        {{}, ""},
+    };
+    for (auto [entries, expected] : cases) {
+        std::string order;
+        for (const auto& e : insertionSort(entries)) order += e.second;
+        EXPECT_EQ(order, expected);
+    }
+}
+
+TEST_F(CoreTest, DepthSortPutsTheLowestEdgeOnTop) {
+    auto group = engine::newGroup();
+    const struct {
+        const char* id;
+        double y, height;
+    } children[] = {{"tree", 300, 100}, {"rock", 200, 40}, {"bush", 350.5, 0}, {"cart", 100, 50}};
+    for (const auto& c : children) {
+        auto r = engine::newRect(group, 0, c.y, 10, c.height);
+        r->id = c.id;
+    }
+    Core::zSortGroup(group);
+    std::string order;
+    for (const auto& child : group->children()) order += child->id + " ";
+    EXPECT_EQ(order, "cart rock tree bush ");  // keys 125, 220, 350, 350.5: tree and bush keep theirs
+}
+
+TEST_F(CoreTest, AScreenCaptureIsSavedUnderTheTimeAndRemovedSoonAfter) {
+    engine::newRect(nullptr, 400, 250, 800, 500)->fill = {1, 0, 0, 1};
+    SystemInfo& sys = core().system();
+    auto capture = sys.captureScreen();
+    ASSERT_TRUE(capture);
+    EXPECT_FALSE(capture->isVisible);
+    EXPECT_DOUBLE_EQ(capture->x, engine::stage().contentWidth() / 2);
+    EXPECT_DOUBLE_EQ(capture->y, engine::stage().contentHeight() / 2);
+    engine::wallClock().set(1700000000.75);
+    const auto saved = sys.saveCapture(capture, engine::Dir::Documents);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->file, "1700000000.jpg");
+    EXPECT_EQ(saved->dir, engine::Dir::Documents);
+    EXPECT_TRUE(std::filesystem::file_size(documents / "1700000000.jpg") > 0);
+    EXPECT_FALSE(capture->isVisible);
+    harness->advance(249);
+    EXPECT_FALSE(capture->isRemoved());
+    harness->advance(1);
+    EXPECT_TRUE(capture->isRemoved());
+    EXPECT_FALSE(sys.saveCapture(capture));  // gone: nothing more to save
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "engine/log.hpp"
 #include "engine/scheduler.hpp"
@@ -34,7 +36,28 @@ struct SdlSession {
     }
 };
 
+// A locale text's language part ("de" of "de_AT.UTF-8"); empty for the C locale or none.
+std::string languagePart(const char* locale) {
+    if (!locale) return {};
+    std::string code(locale);
+    code = code.substr(0, code.find_first_of("_.@-"));
+    return code == "C" || code == "POSIX" ? std::string() : code;
+}
+
 }  // namespace
+
+std::string systemLanguageCode() {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        const std::string code = languagePart(locales[0].language);
+        SDL_free(locales);
+        if (!code.empty()) return code;
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string code = languagePart(std::getenv(variable));
+        if (!code.empty()) return code;
+    }
+    return {};
+}
 
 void quitWindowed() {
     if (runningBackend) runningBackend->requestQuit();
@@ -80,6 +103,7 @@ int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void(
     auto owned = std::make_unique<WindowBackend>(session.window, session.renderer);
     WindowBackend* backend = owned.get();
     startEngine(c, std::move(owned));
+    sys().language = systemLanguageCode();  // the player's language, for the first launch's choice
     runningBackend = backend;
     if (onStarted) onStarted();
 

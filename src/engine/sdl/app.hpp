@@ -1,6 +1,7 @@
 // Running the game in a desktop window on the real clock.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/backend.hpp"
 
@@ -11,6 +12,9 @@ namespace engine::sdl {
 // quitWindowed() is called: events, audio and film updates, real elapsed time into the scheduler,
 // drawing. The exit life-cycle event is sent before the engine stops. Returns the process exit code.
 int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void()> onStarted);
+// The player's language code ("de", "fr", ...) from SDL's preferred locales, else the first of LC_ALL,
+// LC_MESSAGES and LANG that names one; empty when none does (the C locale names none).
+std::string systemLanguageCode();
 // Ends the running window's loop after the current frame, as closing the window does.
 void quitWindowed();
 

@@ -37,6 +37,14 @@ void markFirstVisit(const std::string& key);
 engine::Ref<engine::Image> attachOverlay(const std::string& stem, Box box, const engine::GroupRef& group);
 // "season" is "winter" (the valley after the dream); any other value is summer.
 bool inWinter();
+// The act changes: the new act and, in order, the state keys set to "removed" with the item each
+// one stands for in the bar.
+struct ActChange {
+    int location;
+    const char* act;
+    std::vector<std::pair<const char*, const char*>> items;
+};
+const std::vector<ActChange>& actChanges();
 // The act change of 65, 128, 153 or 194 (nothing elsewhere). Writes nothing on a revisit.
 void applyActChange(int location);
 // Closes the inventory bar when it is shown.

@@ -60,13 +60,7 @@ const std::vector<StartAlphaRow>& startAlphaRows() {
     return rows;
 }
 
-// The act changes: the new act and, in order, the state keys set to "removed" with the item each
-// one stands for in the bar.
-struct ActChange {
-    int location;
-    const char* act;
-    std::vector<std::pair<const char*, const char*>> items;
-};
+}  // namespace
 
 const std::vector<ActChange>& actChanges() {
     static const std::vector<ActChange> table = {
@@ -98,6 +92,8 @@ const std::vector<ActChange>& actChanges() {
     };
     return table;
 }
+
+namespace {
 
 }  // namespace
 

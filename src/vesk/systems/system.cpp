@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core.hpp"
+#include "engine/log.hpp"
+#include "engine/scheduler.hpp"
 #include "engine/services.hpp"
 #include "vesk/systems/config.hpp"
 
@@ -11,6 +14,8 @@ namespace vesk {
 namespace {
 
 constexpr char kLeanbackCategory[] = "android.intent.category.LEANBACK_LAUNCHER";
+constexpr int kCaptureQuality = 90;           // JPEG quality of screen captures, 0..100
+constexpr double kCaptureRemovalMs = 250;     // a saved capture's image object lingers this long
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -122,6 +127,40 @@ void SystemInfo::showOtherGames() const {
 
 void SystemInfo::requestExit() const {
     engine::sys().nativeCall("requestExit");
+}
+
+engine::Ref<engine::Image> SystemInfo::captureScreen() {
+    const std::string file = "screen-capture-" + std::to_string(++captures_) + ".jpg";
+    if (!engine::captureToFile(engine::stage().root(), file, engine::Dir::Temporary, kCaptureQuality)) {
+        engine::print("ERROR: the screen could not be captured");
+        return nullptr;
+    }
+    auto image = engine::newImage(nullptr, file, engine::Dir::Temporary);
+    if (!image) {
+        return nullptr;
+    }
+    image->x = engine::stage().contentWidth() / 2;
+    image->y = engine::stage().contentHeight() / 2;
+    image->isVisible = false;
+    return image;
+}
+
+std::optional<SystemInfo::SavedCapture> SystemInfo::saveCapture(const engine::Ref<engine::Image>& capture,
+                                                                engine::Dir dir) {
+    if (!capture || capture->isRemoved()) {
+        return std::nullopt;
+    }
+    const auto seconds = static_cast<long long>(engine::wallClock().seconds());
+    const std::string file = std::to_string(seconds) + ".jpg";
+    capture->isVisible = true;
+    const bool saved = engine::captureToFile(capture, file, dir, kCaptureQuality);
+    capture->isVisible = false;
+    engine::scheduler().after(engine::appScope(), kCaptureRemovalMs, [capture] { capture->removeSelf(); });
+    if (!saved) {
+        engine::print("ERROR: the capture could not be saved as " + file);
+        return std::nullopt;
+    }
+    return SavedCapture{file, dir};
 }
 
 }  // namespace vesk

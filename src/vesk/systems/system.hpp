@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/display.hpp"
 #include "vesk/vesk.hpp"
 
 namespace vesk {
@@ -43,10 +44,23 @@ public:
     void showOtherGames() const;   // the address "otherGames" of the configuration gives this store
     void requestExit() const;
 
+    // The screen as it shows now, in a new image object centred on the content area and hidden;
+    // nullptr (and a console line) when it cannot be captured.
+    engine::Ref<engine::Image> captureScreen();
+    // Shows the capture, saves it as "<seconds of the wall clock>.jpg" in the folder, hides it and
+    // removes it 250 ms later: the file's name and folder, or nullopt when it cannot be written.
+    struct SavedCapture {
+        std::string file;
+        engine::Dir dir;
+    };
+    std::optional<SavedCapture> saveCapture(const engine::Ref<engine::Image>& capture,
+                                            engine::Dir dir = engine::Dir::Temporary);
+
 private:
     std::map<std::string, std::string> appIDs_;  // lower-case store name to the application's id there
     Value launchArguments_;
     std::optional<bool> isAndroidTV_;
+    int captures_ = 0;  // names the temporary file of each screen capture
 };
 
 }  // namespace vesk
