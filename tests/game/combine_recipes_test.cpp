@@ -23,6 +23,37 @@ TEST(Recipes, EachMatchesFromItsItemsInAnyOrderAndSlot) {
     }
 }
 
+// Rows written out by hand (the tests above take their cases from the table itself): the items a
+// combination needs, what it sounds like, makes and writes.
+TEST(Recipes, HandWrittenRowsMatchWhatTheyMakeAndWrite) {
+    using Writes = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        std::array<std::string, 4> slots;
+        const char *sound, *result, *key, *value;
+        Writes further;
+    } rows[] = {
+        {{"fuse_item", "tnt_item", kEmptySlot, kEmptySlot}, "PlaceWood", "tntfuse_item", "tnt", "combine", {}},
+        {{kEmptySlot, "bandage_item", "stick_item", kEmptySlot}, "CombineClothWrap", "torch_item", "stick", "torch", {}},
+        {{"arrows_item", "crossbowstring_item", "crossbow_item", kEmptySlot}, "CombineEquipmentGeneral",
+         "crossbow_full_item", "crossbow", "combine_all", {{"crossbowstring", "combine"}, {"arrows", "combine"}}},
+        {{"magnet_item", kEmptySlot, kEmptySlot, "fishingstring_item"}, "PickUpBook", "string_magnet_item",
+         "fishing_string", "combine", {{"magnet", "combine"}}},
+        {{"chisel_item", "hammer_item", kEmptySlot, kEmptySlot}, "PickUpMetal2", "hammerchisel_item", "hammer",
+         "combined", {{"chisel", "combined"}}},
+    };
+    for (const auto& r : rows) {
+        const auto* recipe = combine::matchRecipe(r.slots);
+        ASSERT_NE(recipe, nullptr) << r.result;
+        EXPECT_STREQ(recipe->sound, r.sound);
+        EXPECT_STREQ(recipe->result, r.result);
+        EXPECT_STREQ(recipe->key, r.key);
+        EXPECT_STREQ(recipe->value, r.value);
+        Writes further;
+        for (const auto& [k, v] : recipe->furtherWrites) further.emplace_back(k, v);
+        EXPECT_EQ(further, r.further) << r.result;
+    }
+}
+
 TEST(Recipes, AnExtraOrMissingItemMatchesNothingOrTheLargerSet) {
     auto match = [](std::array<std::string, 4> s) { return combine::matchRecipe(s); };
     EXPECT_EQ(match({kEmptySlot, "tnt_item", "fuse_item", kEmptySlot})->result, std::string("tntfuse_item"));

@@ -1,6 +1,11 @@
 // Selecting and using inventory items: display names in the item label, drags onto drop targets, the
 // 5-unit threshold, and removals (by selection and by name) with what reaches the saved copies.
+#include <set>
+
+#include "combine/recipes.hpp"
+#include "homeview/homeview.hpp"
 #include "inventory/item_names.hpp"
+#include "screenview/locations/location.hpp"
 #include "inventory_fixture.hpp"
 
 namespace inventory::testing {
@@ -95,6 +100,31 @@ TEST_F(InventoryItemsTest, ANameOutsideTheTableShowsAsItIsAndGroupsShareAName) {
     EXPECT_EQ(sv::imageNameToItemLabelName("gear3_item.png"), "Small Gear");
     EXPECT_EQ(sv::imageNameToItemLabelName("gear1_item.png"), "Small Gear");
     EXPECT_EQ(sv::imageNameToItemLabelName("xray_card2_item.png"), "See-Through Paper");
+}
+
+// A typo in any table that names items shows up here: every item that a recipe, the save repair or an
+// act change names is a known item, that is, one with a display-name entry.
+TEST(ItemNameTable, NamesEveryItemTheOtherTablesUse) {
+    std::set<std::string> known;
+    for (const auto& entry : itemNames()) {
+        for (const char* image : entry.images) known.insert(image);
+    }
+    std::vector<std::pair<std::string, std::string>> used;  // (item, where)
+    for (const auto& r : combine::recipes()) {
+        for (const char* i : r.ingredients) used.emplace_back(i, std::string("recipe of ") + r.result);
+        used.emplace_back(r.result, "recipe result");
+    }
+    for (const auto& rule : homeview::lostItemRules()) {
+        used.emplace_back(rule.added, "repair");
+        for (const auto& i : rule.foundAs) used.emplace_back(i, "repair");
+    }
+    for (const auto& change : screenview::actChanges()) {
+        for (const auto& [key, item] : change.items) used.emplace_back(item, "act change " + std::string(change.act));
+    }
+    EXPECT_GT(used.size(), 40u);
+    for (const auto& [item, where] : used) {
+        EXPECT_TRUE(known.count(item + ".png")) << item << " (" << where << ") has no display name";
+    }
 }
 
 TEST(ItemNameTable, HasSixtyFiveEntriesForSeventyTwoItemsInAllNineLanguages) {

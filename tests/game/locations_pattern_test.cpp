@@ -116,9 +116,16 @@ TEST_F(LocationsTest, LeavingTheCarriageStopsItsLightToggle) {
     enterAt(1);
     settle();
     auto g = locationGroup(1);
+    // The pending step of the toggle (its pause is random, 500 to 1200 ms): cancelled by the teardown,
+    // not left to run while the group fades out.
+    const auto* timer = g->fields.get<engine::TimerId>("fade_timer");
+    ASSERT_TRUE(timer);
+    const engine::TimerId pending = *timer;
+    ASSERT_TRUE(engine::scheduler().isPending(pending));
     move(1, 4);
+    EXPECT_FALSE(engine::scheduler().isPending(pending));
     const double kept = g->fields.number("lights_on", -1);
-    harness->advance(540);
+    harness->advance(540);  // the group is still there, fading out
     EXPECT_EQ(g->fields.number("lights_on", -1), kept);
 }
 

@@ -131,6 +131,44 @@ TEST_F(MoveTest, EveryGateRefusesWhileShutAndLeadsThroughWhileOpen) {
     }
 }
 
+// A few gates written out from their rows by hand (the table-driven test above reads the code's own
+// table): the state that opens each, where it leads and the sound it plays.
+TEST_F(MoveTest, HandWrittenGateRowsLeadWhereTheirRowsSay) {
+    using Keys = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        int from;
+        const char* move;
+        Keys shut, open;
+        int to;
+        const char* sound;
+    } rows[] = {
+        {5, "scene5to8", {{"electricbox", "open"}}, {{"electricbox", "complete"}}, 8, nullptr},
+        {138, "scene138to149", {{"sewer_valve1", "on"}, {"sewer_valve2", "off"}},
+         {{"sewer_valve1", "on"}, {"sewer_valve2", "on"}}, 149, "WalkingOnWood"},
+        {156, "scene156to157", {{"season", "winter"}}, {{"season", "summer"}}, 157, nullptr},
+        {34, "scene34to35", {{"blueprints", "1"}}, {{"blueprints", "2"}}, 35, nullptr},
+        {230, "scene230GarageDoor", {{"garagedoor", "closed"}}, {{"garagedoor", "open"}}, 235, nullptr},
+        {120, "scene120to121", {{"tunnelfusebox", "off"}}, {{"tunnelfusebox", "on"}}, 121, nullptr},
+    };
+    enter("9");
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.move);
+        standAt(std::to_string(r.from));
+        for (const auto& [k, v] : r.shut) set(k, v);
+        nav::runSpecialMove(r.move);
+        EXPECT_EQ(get("scene"), std::to_string(r.from));
+        quiet();
+        for (const auto& [k, v] : r.open) set(k, v);
+        clearAudio();
+        nav::runSpecialMove(r.move);
+        EXPECT_EQ(get("scene"), std::to_string(r.to));
+        if (r.sound) {
+            EXPECT_TRUE(played(r.sound));
+        }
+        settle();
+    }
+}
+
 TEST_F(MoveTest, GateLabelsSpeakWhileBusyExceptTheOilRefusal) {
     enter("120");
     sv::screen().busy = true;

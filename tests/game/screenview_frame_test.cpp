@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/music_controller.hpp"
 #include "audio/sound_controller.hpp"
 #include "engine/engine.hpp"
 #include "screenview/frame/screenview.hpp"
@@ -77,15 +78,29 @@ TEST_F(ScreenFrameTest, NewGamePathLeavesTheStartToTheRecapWhichEndsWithALongFad
     EXPECT_FALSE(sv::screen().busy);
 }
 
+// With the music files there, so that a track could start: the waking start plays one, the dreaming
+// start none.
 TEST_F(ScreenFrameTest, DreamingStartHidesTheThreeButtonsAndStartsNoMusic) {
-    set("is_dreaming", "yes");
-    enter();
-    auto& s = sv::screen();
-    EXPECT_EQ(s.cameraButton->alpha, 0);
-    EXPECT_EQ(s.inventoryButton->alpha, 0);
-    EXPECT_EQ(s.combineButton->alpha, 0);
-    EXPECT_EQ(s.homeButton->alpha, 1);
-    for (const auto& c : harness->audioCallsOf("start")) EXPECT_NE(c.channel, audio::channels::kMusic);
+    for (const auto& track : audio::kMusicTracks) addAsset(track.file, "x");
+    for (const bool dreaming : {false, true}) {
+        SCOPED_TRACE(dreaming ? "dreaming" : "awake");
+        set("is_dreaming", dreaming ? "yes" : "no");
+        harness->audioCalls.clear();
+        enter();
+        advance(3000);
+        int musicStarts = 0;
+        for (const auto& c : harness->audioCallsOf("start")) musicStarts += c.channel == audio::channels::kMusic;
+        EXPECT_EQ(musicStarts, dreaming ? 0 : 1);
+        auto& s = sv::screen();
+        const double hidden = dreaming ? 0 : 1;
+        EXPECT_EQ(s.cameraButton->alpha, hidden);
+        EXPECT_EQ(s.inventoryButton->alpha, hidden);
+        EXPECT_EQ(s.homeButton->alpha, 1);
+        if (dreaming) {
+            EXPECT_EQ(s.combineButton->alpha, 0);
+        }
+        leave();
+    }
 }
 
 TEST_F(ScreenFrameTest, HardDifficultyHasNoHintButton) {
@@ -237,6 +252,19 @@ TEST_F(ScreenFrameTest, ALineStaysOnePointTwoTimesItsTimeThenFades) {
 
 TEST_F(ScreenFrameTest, ANewLineReplacesTheOldOneAtOnceAndKeepsItsOwnTime) {
     enter();
+    advance(15000);  // the start-up and its opening line are over
+    // While the first line still shows: the first line's own fade (its time times the label factor)
+    // must not touch the second, which fades only after its own, longer time.
+    const double factor = sv::screen().labelTimeFactor;
+    sv::animateMainLabel({"First"}, 3000);
+    advance(1000);
+    sv::animateMainLabel({"Long second"}, 5000);
+    EXPECT_EQ(mainText(), " Long second |");
+    advance(factor * 5000 - 1);
+    EXPECT_DOUBLE_EQ(mainAlpha(), 0.88);
+    advance(551);
+    EXPECT_EQ(mainAlpha(), 0);
+
     sv::animateMainLabel({"First"}, 3000);
     advance(3700);  // the first line is fading
     sv::animateMainLabel({"Second"}, 1000);
