@@ -85,6 +85,37 @@ TEST(MoveGraph, CountsByKindResultAndReach) {
     EXPECT_EQ(nav::namedExits().size(), 7u);
 }
 
+// Rows written out by hand from the graph's own listing (the counts above come from the table itself):
+// where a move leads, its kind and the sound of a sound move.
+TEST(MoveGraph, HandWrittenRowsHaveTheirKindAndSound) {
+    const struct {
+        int from, to;
+        sv::MoveKind kind;
+        const char* sound;
+    } rows[] = {
+        {10, 14, sv::MoveKind::Sound, "OpenSqueaky"},     {28, 29, sv::MoveKind::Sound, "SqueakyDoor"},
+        {52, 246, sv::MoveKind::Sound, "PaperPickup"},    {66, 67, sv::MoveKind::Sound, "MetalStairsUp"},
+        {88, 89, sv::MoveKind::Sound, "MedalLadder"},     {93, 101, sv::MoveKind::Sound, "OpenGate"},
+        {104, 106, sv::MoveKind::Sound, "OpenMetalDoor"}, {168, 169, sv::MoveKind::Sound, "WoodenLadder"},
+        {236, 242, sv::MoveKind::Sound, "OpenTentFlap"},  {66, 73, sv::MoveKind::Special, nullptr},
+        {10, 11, sv::MoveKind::Special, nullptr},         {168, 173, sv::MoveKind::Standard, nullptr},
+        {97, 96, sv::MoveKind::Standard, nullptr},
+    };
+    for (const auto& r : rows) {
+        const auto* m = nav::findMove(r.from, r.to);
+        ASSERT_NE(m, nullptr) << r.from << " to " << r.to;
+        EXPECT_EQ(m->kind, r.kind) << m->name;
+        if (r.sound) {
+            ASSERT_NE(m->sound, nullptr) << m->name;
+            EXPECT_STREQ(m->sound, r.sound) << m->name;
+        } else {
+            EXPECT_EQ(m->sound, nullptr) << m->name;
+        }
+    }
+    EXPECT_EQ(nav::findMove(93, 101)->reach, sv::MoveReach::Unbound);
+    EXPECT_EQ(nav::findMove(2, 3)->reach, sv::MoveReach::Unbound);
+}
+
 TEST(MoveGraph, EverySpecialMoveAndNamedExitHasExactlyOneRow) {
     std::set<std::string> expected;
     for (const auto& m : nav::moveGraph()) {
