@@ -5,6 +5,7 @@
 #include "homeview/homeview.hpp"
 #include "homeview/title.hpp"
 #include "screenview/frame/screenview.hpp"
+#include "screenview/locations/location.hpp"
 
 namespace playscript::probe {
 
