@@ -49,8 +49,9 @@ long long lastSave(const Value& table) {
     return ::testing::AssertionSuccess();
 }
 
-// Tells the parent through `ready` once start-up (a load and a save) is over, so that the kills land
-// in the loop whatever the speed of the build.
+// Tells the parent through `ready` once start-up (a load and a save) is over, and again after every
+// save, so that the parent can let a chosen number of saves complete before it kills, whatever the
+// speed of the build or the load on the machine.
 [[noreturn]] void saveForever(int ready) {
     try {
         Data& d = vesk::core().data();
@@ -60,10 +61,22 @@ long long lastSave(const Value& table) {
         }
         for (long long i = lastSave(d.contents()) + 1;; ++i) {
             d.set(keyName(static_cast<int>(i % kKeys)), i);
+            if (::write(ready, &byte, 1) != 1) {
+                _exit(3);
+            }
         }
     } catch (...) {
         _exit(2);
     }
+}
+
+// Reads n bytes from the child: n more saves are complete.
+bool awaitSaves(int fd, int n) {
+    char byte = 0;
+    for (int k = 0; k < n; ++k) {
+        if (::read(fd, &byte, 1) != 1) return false;
+    }
+    return true;
 }
 
 using CrashTest = FrameworkTest;
@@ -79,28 +92,34 @@ TEST_F(CrashTest, AKilledSaveNeverLeavesATornCopy) {
                             std::chrono::steady_clock::now() - before).count();
     vesk::unload();
 
-    // Kills spread over about twenty saves, whatever the speed of this build.
+    // Each kill lets a random number of saves complete, then lands at a random moment of the next one.
     std::mt19937 rng(20240611);
-    std::uniform_int_distribution<long long> delayUs(0, 20 * std::max<long long>(saveUs, 50));
+    std::uniform_int_distribution<int> completeSaves(0, 20);
+    std::uniform_int_distribution<long long> delayUs(0, std::max<long long>(saveUs, 50));
     long long previous = 0;
+    long long completed = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            ::close(ready[0]);
             saveForever(ready[1]);
         }
         ::close(ready[1]);
-        char byte = 0;
-        const bool started = ::read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
-        ASSERT_TRUE(started) << "the saving child did not start";
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        const bool started = awaitSaves(ready[0], 1);
+        const int saves = completeSaves(rng);
+        const bool saved = started && awaitSaves(ready[0], saves);
+        if (saved) std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(pid, SIGKILL);
+        ::close(ready[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(started) << "the saving child did not start";
+        ASSERT_TRUE(saved) << "the saving child stopped saving";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself, status " << status;
+        completed += saves;
 
         engine::preferences().reload();
         const Value file = fileCopy();
@@ -114,7 +133,7 @@ TEST_F(CrashTest, AKilledSaveNeverLeavesATornCopy) {
         vesk::unload();
     }
     RecordProperty("saves", static_cast<int>(previous));
-    EXPECT_GT(previous, kKills) << "the children hardly saved at all";
+    EXPECT_GE(previous, completed) << "saves the children reported complete were lost";
 }
 
 }  // namespace
