@@ -209,6 +209,8 @@ bool scene157String(const engine::TapEvent* e = nullptr);
 bool scene157FishingBox(const engine::TapEvent* e = nullptr);
 bool scene157KeyInWater(const engine::TapEvent* e = nullptr);
 bool scene157KeyOutWater(const engine::TapEvent* e = nullptr);
+// The fished-out key landing on 157's dock, 1200 ms after the rod's drop.
+void scene157SetKeyOnDock();
 // The blink of 133's lamp, one step (it re-arms itself).
 bool scene133BlinkLight();
 

@@ -59,63 +59,10 @@ bool scene95Room1(const engine::TapEvent*) { return false; }
 bool scene95Room2(const engine::TapEvent*) { return false; }
 bool scene95Boxes(const engine::TapEvent*) { return false; }
 
-// Object handlers of locations 132 to 158: the tunnel handler issue and the lake handler issue.
-bool scene156Shore(const engine::TapEvent*) { return false; }
-bool scene157FishingSupplies(const engine::TapEvent*) { return false; }
-bool scene157String(const engine::TapEvent*) { return false; }
-bool scene157FishingBox(const engine::TapEvent*) { return false; }
-bool scene157KeyInWater(const engine::TapEvent*) { return false; }
-bool scene157KeyOutWater(const engine::TapEvent*) { return false; }
-
 // Object handlers of locations 159 to 190: the lake and cabin handler issue.
-bool scene161Shovel(const engine::TapEvent*) { return false; }
-bool scene162BoxLid(const engine::TapEvent*) { return false; }
-bool scene165Chair(const engine::TapEvent*) { return false; }
-bool scene165FishingRod(const engine::TapEvent*) { return false; }
 bool scene167Bed(const engine::TapEvent*) { return false; }
-bool scene167Supplies(const engine::TapEvent*) { return false; }
-bool scene167Window(const engine::TapEvent*) { return false; }
-bool scene169Boxes(const engine::TapEvent*) { return false; }
-bool scene170Paper(const engine::TapEvent*) { return false; }
-bool scene170Photo1(const engine::TapEvent*) { return false; }
-bool scene170Photo2(const engine::TapEvent*) { return false; }
-bool scene170Photo3(const engine::TapEvent*) { return false; }
-bool scene170PhotoBackground(const engine::TapEvent*) { return false; }
-bool scene170PhotoForeground(const engine::TapEvent*) { return false; }
-bool scene171Lockpick(const engine::TapEvent*) { return false; }
-bool scene172Coat(const engine::TapEvent*) { return false; }
-bool scene173PaperBoard(const engine::TapEvent*) { return false; }
-bool scene174Door(const engine::TapEvent*) { return false; }
-bool scene176Lighterfluid(const engine::TapEvent*) { return false; }
-bool scene176Door(const engine::TapEvent*) { return false; }
-bool scene177Paper(const engine::TapEvent*) { return false; }
-bool scene177Wheel(const engine::TapEvent*) { return false; }
-bool scene179Bed(const engine::TapEvent*) { return false; }
-bool scene179Paper(const engine::TapEvent*) { return false; }
-bool scene179Lantern(const engine::TapEvent*) { return false; }
-bool scene180Boots(const engine::TapEvent*) { return false; }
-bool scene180Matches(const engine::TapEvent*) { return false; }
-bool scene185Fireplace(const engine::TapEvent*) { return false; }
-bool scene186Bucket(const engine::TapEvent*) { return false; }
-bool scene186Knob(const engine::TapEvent*) { return false; }
-bool scene187Books(const engine::TapEvent*) { return false; }
-bool scene187Paper(const engine::TapEvent*) { return false; }
-bool scene187Locked(const engine::TapEvent*) { return false; }
-bool scene187Dig(const engine::TapEvent*) { return false; }
-bool scene188KnobSpot(const engine::TapEvent*) { return false; }
-void scene173HideInventoryIfNeeded() {}
-void scene185TransitionIce() {}
-void scene185TransitionSnow() {}
-void scene186TransitionIce() {}
-void scene186TransitionSnow() {}
 
 // Object handlers of locations 191 to 256: the ruins, garage and close-up handler issues.
-bool scene191Down(const engine::TapEvent*) { return false; }
-bool scene191Mountain(const engine::TapEvent*) { return false; }
-bool scene192WinchEmpty(const engine::TapEvent*) { return false; }
-bool scene193Room(const engine::TapEvent*) { return false; }
-bool scene193Crank(const engine::TapEvent*) { return false; }
-bool scene197Pond(const engine::TapEvent*) { return false; }
 bool scene233GasOpener(const engine::TapEvent*) { return false; }
 bool scene234GloveBox(const engine::TapEvent*) { return false; }
 bool scene234StartCar(const engine::TapEvent*) { return false; }
