@@ -209,7 +209,7 @@ TEST_F(LocationsTest, PuzzleLocationsHoldTheirPuzzleAboveTheGroup) {
         writeNewGame();
         enterAt(location);
         auto g = locationGroup(location);
-        auto puzzle = std::dynamic_pointer_cast<puzzles::StandInPuzzle>(screenview::puzzleOf(g, location));
+        auto puzzle = screenview::puzzleOf(g, location);
         ASSERT_TRUE(puzzle);
         const auto& layer = screenview::screen().locationLayer;
         EXPECT_LT(layer->indexOf(g.get()), layer->indexOf(puzzle->view().get()));

@@ -251,8 +251,7 @@ TEST_F(HomeTest, HomeWaitsForTheBusyFlagAndTheHomeAllowedFlag) {
 TEST_F(HomeTest, HomeFadesToBlackAndLeavesForTheTitleScreenWithNothingOfTheScreenLeft) {
     enter("7");  // a puzzle location
     auto& s = sv::screen();
-    const auto puzzle =
-        std::dynamic_pointer_cast<puzzles::StandInPuzzle>(sv::puzzleOf(sv::locationGroup(7), 7));
+    const auto puzzle = sv::puzzleOf(sv::locationGroup(7), 7);
     ASSERT_TRUE(puzzle);
     const std::vector<engine::ObjectRef> layers = {s.hud,           s.locationLayer,  s.mainLabel.group,
                                                    s.cameraOverlay, s.videoGroup,     s.brightness,

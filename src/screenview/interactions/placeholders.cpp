@@ -82,18 +82,14 @@ namespace puzzles {
 
 // Puzzle modules: each puzzle's issue. The stand-in keeps the contract and draws nothing.
 PuzzleRef newScene2Puzzle() { return std::make_shared<StandInPuzzle>("scene2Puzzle"); }
-PuzzleRef newScene7Puzzle() { return std::make_shared<StandInPuzzle>("scene7Puzzle"); }
 PuzzleRef newScene12Puzzle() { return std::make_shared<StandInPuzzle>("scene12Puzzle"); }
 PuzzleRef newScene18Puzzle() { return std::make_shared<StandInPuzzle>("scene18Puzzle"); }
-PuzzleRef newScene21Puzzle() { return std::make_shared<StandInPuzzle>("scene21Puzzle"); }
-PuzzleRef newScene22Puzzle() { return std::make_shared<StandInPuzzle>("scene22Puzzle"); }
 PuzzleRef newScene33Puzzle() { return std::make_shared<StandInPuzzle>("scene33Puzzle"); }
 PuzzleRef newScene37Puzzle() { return std::make_shared<StandInPuzzle>("scene37Puzzle"); }
 PuzzleRef newScene45Puzzle() { return std::make_shared<StandInPuzzle>("scene45Puzzle"); }
 PuzzleRef newScene70Puzzle() { return std::make_shared<StandInPuzzle>("scene70Puzzle"); }
 PuzzleRef newScene71Puzzle() { return std::make_shared<StandInPuzzle>("scene71Puzzle"); }
 PuzzleRef newScene72Puzzle() { return std::make_shared<StandInPuzzle>("scene72Puzzle"); }
-PuzzleRef newScene73Puzzle() { return std::make_shared<StandInPuzzle>("scene73Puzzle"); }
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
 PuzzleRef newScene110Puzzle() { return std::make_shared<StandInPuzzle>("scene110Puzzle"); }
 PuzzleRef newScene113Puzzle() { return std::make_shared<StandInPuzzle>("scene113Puzzle"); }
@@ -101,18 +97,14 @@ PuzzleRef newScene125Puzzle() { return std::make_shared<StandInPuzzle>("scene125
 PuzzleRef newScene127Puzzle() { return std::make_shared<StandInPuzzle>("scene127Puzzle"); }
 PuzzleRef newScene139Puzzle() { return std::make_shared<StandInPuzzle>("scene139Puzzle"); }
 PuzzleRef newScene145Puzzle() { return std::make_shared<StandInPuzzle>("scene145Puzzle"); }
-PuzzleRef newScene158Puzzle() { return std::make_shared<StandInPuzzle>("scene158Puzzle"); }
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
-PuzzleRef newScene178Puzzle() { return std::make_shared<StandInPuzzle>("scene178Puzzle"); }
 PuzzleRef newScene192Puzzle() { return std::make_shared<StandInPuzzle>("scene192Puzzle"); }
 PuzzleRef newScene212Puzzle() { return std::make_shared<StandInPuzzle>("scene212Puzzle"); }
 PuzzleRef newScene223Puzzle() { return std::make_shared<StandInPuzzle>("scene223Puzzle"); }
 PuzzleRef newScene224Puzzle() { return std::make_shared<StandInPuzzle>("scene224Puzzle"); }
-PuzzleRef newScene225Puzzle() { return std::make_shared<StandInPuzzle>("scene225Puzzle"); }
 PuzzleRef newScene226Puzzle() { return std::make_shared<StandInPuzzle>("scene226Puzzle"); }
 PuzzleRef newScene243Puzzle() { return std::make_shared<StandInPuzzle>("scene243Puzzle"); }
 PuzzleRef newScene247Puzzle() { return std::make_shared<StandInPuzzle>("scene247Puzzle"); }
-PuzzleRef newScene252Puzzle() { return std::make_shared<StandInPuzzle>("scene252Puzzle"); }
 PuzzleRef newScene254Puzzle() { return std::make_shared<StandInMagnetHatch>(); }
 
 }  // namespace puzzles
