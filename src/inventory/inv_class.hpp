@@ -26,6 +26,20 @@ struct View {
 };
 View pageView(int count, int page);
 
+// An image with its top-left corner at (x, y) in the parent; nullptr when the file cannot be loaded.
+engine::ObjectRef imageAt(const engine::GroupRef& parent, const std::string& file, double x, double y,
+                          double w, double h);
+void removeObject(engine::ObjectRef& o);  // removes it from the display and forgets it
+
+// What a bar class shows differently on the shared item model and drag code.
+struct BarLook {
+    double itemOpacity = kItemOpacity;  // an item image at rest
+    double selectedOpacity = 0.9;       // the highlight of the selected slot
+    const char* tapSound = "MetalClicks";
+    bool smallLabelLine = true;      // long display names go to the item label's small line
+    bool clearGhostsOnBegan = true;  // a new drag first removes ghosts left from earlier drags
+};
+
 class InvClass : public screenview::InventoryBar {
 public:
     InvClass();
@@ -70,7 +84,19 @@ public:
     combine::CombineClass& panel() { return panel_; }
     bool closePermission() const { return closePermission_; }
 
-private:
+protected:
+    explicit InvClass(const BarLook& look);
+
+    // Where the two bar classes differ: the layouts, the arrows, the item boxes and the landing slot
+    // of a combination result.
+    virtual void pageLayout();
+    virtual void anchoredLayout();
+    virtual void pagingArrows();
+    virtual engine::GroupRef itemHolder() const;     // the group the item images and highlights sit in
+    virtual engine::Bounds slotBox(int slot) const;  // in the item holder's coordinates
+    virtual int landingSlot(int count) const;
+    virtual bool clampsPages() const { return true; }
+
     // Items and state keys.
     void take(const std::string& key, const std::string& value, const std::string& item);
     void removeNamedFromList(const std::string& item);  // label hidden, search, shift, count, page back
@@ -79,15 +105,16 @@ private:
     void pageClamp();
 
     // View.
+    void beginInit(audio::SoundController& sounds);
+    void finishInit();
+    static void swallowInput(const engine::ObjectRef& o);
+    void buildHighlights();
     void buildBar();
     void buildCombineLayer();
     void openInstantly();
-    void pageLayout();
-    void anchoredLayout();
     void showItemsFrom(int first, int count);
     void removeItemImages();
     engine::ObjectRef makeItemImage(int slot, int index, double dx);
-    void pagingArrows();
     void highlightsOff();
     void slide(View oldView, View newView, int direction, int shift);
     bool turnPage(int direction);
@@ -107,6 +134,7 @@ private:
     void combineWith(const combine::Recipe& recipe);
     void resultTake(const combine::Recipe& recipe);
 
+    BarLook look_;
     audio::SoundController* sounds_ = nullptr;
     std::string arrowEvent_ = "tap";
     bool layoutFlag_ = true;

@@ -49,7 +49,7 @@ void InvClass::buildCombineLayer() {
 
     panel_.init(
         combineLayer_, *sounds_, [this](int slot) { return itemImage(slot); },
-        [this](int slot) { return itemInSlot(slot, false).value_or(""); }, kItemOpacity);
+        [this](int slot) { return itemInSlot(slot, false).value_or(""); }, look_.itemOpacity);
     fitTo(tapBlocker, panel_.getStackBounds());
     fitTo(touchBlocker, panel_.getStackBounds());
 
@@ -70,16 +70,19 @@ bool InvClass::onBackdropTap() {
     panel_.hideCombineStack();
     backdrop_->alpha = 0;
     for (const auto& img : items_) {
-        if (img) img->alpha = kItemOpacity;
+        if (img) img->alpha = look_.itemOpacity;
     }
     return true;
 }
+
+// The slide bar shows the new item in its last visible slot.
+int InvClass::landingSlot(int count) const { return std::min(count, kSlots); }
 
 void InvClass::dimmingRefresh() {
     for (int k = 1; k <= kSlots; ++k) {
         const auto& img = items_[static_cast<size_t>(k - 1)];
         const auto name = itemInSlot(k, false);
-        if (img && name) img->alpha = panel_.checkIfItemInSlot(*name) ? kDimmedOpacity : kItemOpacity;
+        if (img && name) img->alpha = panel_.checkIfItemInSlot(*name) ? kDimmedOpacity : look_.itemOpacity;
     }
 }
 
@@ -133,13 +136,13 @@ void InvClass::resultTake(const combine::Recipe& recipe) {
     keys::setNumber("itemPosition", keys::pageOf(n));
     screenview::setState(keys::itemKey(n), recipe.result);
     pageLayout();
-    const engine::ObjectRef landing = itemImage(std::min(n, kSlots));
+    const engine::ObjectRef landing = itemImage(landingSlot(n));
     if (landing) landing->alpha = 0;
     highlightsOff();
 
     screenview::after(kFlightDelayMs, [this, flying, landing] {
         if (!flying) {
-            if (landing) landing->alpha = kItemOpacity;
+            if (landing) landing->alpha = look_.itemOpacity;
             panel_.enableCanAddItem();
             return;
         }
@@ -156,7 +159,7 @@ void InvClass::resultTake(const combine::Recipe& recipe) {
         }
         t.onComplete = [this, flying, landing] {
             flying->removeSelf();
-            if (landing) landing->alpha = kItemOpacity;
+            if (landing) landing->alpha = look_.itemOpacity;
             panel_.enableCanAddItem();
         };
         screenview::transition(flying, t);

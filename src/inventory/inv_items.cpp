@@ -81,7 +81,7 @@ void InvClass::removeItem() {
     data().save();
     anchoredLayout();
     highlightsOff();
-    pageClamp();
+    if (clampsPages()) pageClamp();
 }
 
 void InvClass::removeNamedFromList(const std::string& item) {

@@ -20,7 +20,6 @@ constexpr double kWindowWidth = 0.78;                       // of the bar width
 constexpr double kItemWidth = 0.1345, kItemHeight = 0.132;  // of the bar width
 constexpr double kItemTop = 0.22;                           // of the bar height
 constexpr double kSlotOffsets[kSlots] = {-0.38, -0.223, -0.0675, 0.09, 0.246};  // of the bar width
-constexpr double kSelected = 0.9;
 
 // Arrow boxes relative to the bar base: left, 1/right, top, 1/bottom.
 constexpr screenview::Box kRightArrowBox{0.90219, 1.01017, 0.3007, 1.28027};
@@ -38,6 +37,14 @@ double barRightFactor(double aspect, bool layoutFlag) {
     return aspect > 1.65 ? (aspect + 3.3) / 4 : 1.225;
 }
 
+// The object's top-left corner in another group's coordinates.
+engine::Point cornerIn(const engine::ObjectRef& o, const engine::GroupRef& group) {
+    const engine::Bounds b = o->contentBounds();
+    return group->contentToLocal({b.xMin, b.yMin});
+}
+
+}  // namespace
+
 engine::ObjectRef imageAt(const engine::GroupRef& parent, const std::string& file, double x, double y,
                           double w, double h) {
     auto img = engine::newImageRect(parent, file, w, h);
@@ -53,14 +60,6 @@ void removeObject(engine::ObjectRef& o) {
     o.reset();
 }
 
-// The object's top-left corner in another group's coordinates.
-engine::Point cornerIn(const engine::ObjectRef& o, const engine::GroupRef& group) {
-    const engine::Bounds b = o->contentBounds();
-    return group->contentToLocal({b.xMin, b.yMin});
-}
-
-}  // namespace
-
 View pageView(int count, int page) {
     if (count <= 0) return {0, -1};
     if (count <= kSlots) return {1, count};
@@ -69,16 +68,14 @@ View pageView(int count, int page) {
 }
 
 InvClass::InvClass() = default;
+InvClass::InvClass(const BarLook& look) : look_(look) {}
 InvClass::~InvClass() { *alive_ = false; }
 
 // ---- build -------------------------------------------------------------------------------------
 
 void InvClass::init(double W, double H, double aspect, audio::SoundController& sounds,
                     const std::string& inputMode, bool layoutFlag, double, double) {
-    closePermission_ = true;
-    sounds_ = &sounds;
-    specialOn_ = false;
-    specialCallback_ = {};
+    beginInit(sounds);
     layoutFlag_ = layoutFlag;
     pageClamp();
     arrowEvent_ = inputMode == "mouse" ? "mouse" : "tap";
@@ -102,11 +99,39 @@ void InvClass::init(double W, double H, double aspect, audio::SoundController& s
     buildCombineLayer();
     open_ = true;
     buildBar();
+    finishInit();
+}
+
+void InvClass::beginInit(audio::SoundController& sounds) {
+    closePermission_ = true;
+    sounds_ = &sounds;
+    specialOn_ = false;
+    specialCallback_ = {};
+}
+
+// Closes the freshly built bar, lays it out and clears the drag state.
+void InvClass::finishInit() {
     showHideInventory();
     pageLayout();
     highlightsOff();
     dragging_.fill(false);
     lastDrop_ = dragStart_ = lastFinger_ = {};
+}
+
+// The bar never lets a tap or a touch through to the location below it.
+void InvClass::swallowInput(const engine::ObjectRef& o) {
+    if (!o) return;
+    o->onTap([](const engine::TapEvent&) { return true; });
+    o->onTouch([](const engine::TouchEvent&) { return true; });
+}
+
+void InvClass::buildHighlights() {
+    for (int k = 1; k <= kSlots; ++k) {
+        auto& h = highlights_[static_cast<size_t>(k - 1)];
+        const engine::Bounds box = slotBox(k);
+        h = imageAt(itemHolder(), "item_background.png", box.xMin, box.yMin, box.width(), box.height());
+        if (h) h->alpha = 0;
+    }
 }
 
 void InvClass::buildBar() {
@@ -121,19 +146,11 @@ void InvClass::buildBar() {
     bar_->insert(baseGroup_);
     bar_->insert(window_);
     bar_->insert(shellGroup_);
-    // The bar never lets a tap or a touch through to the location below it.
-    if (base) {
-        base->onTap([](const engine::TapEvent&) { return true; });
-        base->onTouch([](const engine::TouchEvent&) { return true; });
-    }
+    swallowInput(base);
 
     itemWidth_ = kItemWidth * barWidth_;
     itemHeight_ = kItemHeight * barWidth_;
-    for (int k = 1; k <= kSlots; ++k) {
-        auto& h = highlights_[static_cast<size_t>(k - 1)];
-        h = imageAt(window_, "item_background.png", slotLeft(k), slotTop(), itemWidth_, itemHeight_);
-        if (h) h->alpha = 0;
-    }
+    buildHighlights();
 }
 
 double InvClass::slotLeft(int slot) const {
@@ -142,6 +159,12 @@ double InvClass::slotLeft(int slot) const {
 }
 
 double InvClass::slotTop() const { return kItemTop * barHeight_; }
+
+engine::GroupRef InvClass::itemHolder() const { return window_; }
+
+engine::Bounds InvClass::slotBox(int slot) const {
+    return {slotLeft(slot), slotTop(), slotLeft(slot) + itemWidth_, slotTop() + itemHeight_};
+}
 
 // ---- open and close ----------------------------------------------------------------------------
 
@@ -194,9 +217,10 @@ void InvClass::removeItemImages() {
 engine::ObjectRef InvClass::makeItemImage(int slot, int index, double dx) {
     const std::string name = keys::itemAt(index);
     if (name.empty()) return nullptr;
-    auto img = imageAt(window_, name + ".png", slotLeft(slot) + dx, slotTop(), itemWidth_, itemHeight_);
+    const engine::Bounds box = slotBox(slot);
+    auto img = imageAt(itemHolder(), name + ".png", box.xMin + dx, box.yMin, box.width(), box.height());
     if (!img) return nullptr;
-    img->alpha = kItemOpacity;
+    img->alpha = look_.itemOpacity;
     img->onTap([this, slot](const engine::TapEvent&) { return onItemTap(slot); }, "inventoryItem");
     img->onTouch([this, slot](const engine::TouchEvent& e) { return onItemTouch(slot, e); }, "inventoryItem");
     return img;
@@ -334,7 +358,7 @@ bool InvClass::onItemTap(int slot) {
         dimmingRefresh();
         return true;
     }
-    sounds_->playSound("MetalClicks");
+    sounds_->playSound(look_.tapSound);
     selectOrDeselect(slot);
     return true;
 }
@@ -353,9 +377,9 @@ void InvClass::selectOrDeselect(int slot) {
     const auto item = itemInSlot(slot, true);
     if (!item) return;
     item_selected = std::to_string(slot);
-    if (mine) mine->alpha = kSelected;
+    if (mine) mine->alpha = look_.selectedOpacity;
     const std::string text = screenview::imageNameToItemLabelName(*item);
-    if (text.size() > labelLimit(screenview::state("language"))) {
+    if (look_.smallLabelLine && text.size() > labelLimit(screenview::state("language"))) {
         screenview::resetItemLabelSmall(text);
     } else {
         screenview::resetItemLabel(text);
@@ -382,14 +406,14 @@ bool InvClass::onItemTouch(int slot, const engine::TouchEvent& e) {
     const auto img = items_[i];
     switch (e.phase) {
         case engine::Phase::Began: {
-            removeGhosts();
+            if (look_.clearGhostsOnBegan) removeGhosts();
             stage.setMultitouch(false);
             const auto name = itemInSlot(slot, false);
             if (!name || !img) return true;
             if (panel_.isCombineOpen() && panel_.checkIfItemInSlot(*name)) return true;
             dragging_[i] = true;
             const engine::Point at = cornerIn(img, bar_);
-            if (auto ghost = imageAt(bar_, *name + ".png", at.x, at.y, itemWidth_, itemHeight_)) {
+            if (auto ghost = imageAt(bar_, *name + ".png", at.x, at.y, img->width, img->height)) {
                 ghosts_.push_back(ghost);
             }
             img->alpha = kDimmedOpacity;
@@ -430,7 +454,7 @@ bool InvClass::onItemTouch(int slot, const engine::TouchEvent& e) {
     const engine::Point centre = ghostCentre();
     const std::string item = itemInSlot(slot, true).value_or("");
     removeGhosts();
-    if (img) img->alpha = kItemOpacity;
+    if (img) img->alpha = look_.itemOpacity;
     stage.setFocus(nullptr, e.id);
     lastDrop_ = {e.x, e.y};
     dragging_[i] = false;
