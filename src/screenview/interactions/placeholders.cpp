@@ -100,7 +100,6 @@ PuzzleRef newScene145Puzzle() { return std::make_shared<StandInPuzzle>("scene145
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
 PuzzleRef newScene192Puzzle() { return std::make_shared<StandInPuzzle>("scene192Puzzle"); }
 PuzzleRef newScene212Puzzle() { return std::make_shared<StandInPuzzle>("scene212Puzzle"); }
-PuzzleRef newScene223Puzzle() { return std::make_shared<StandInPuzzle>("scene223Puzzle"); }
 PuzzleRef newScene224Puzzle() { return std::make_shared<StandInPuzzle>("scene224Puzzle"); }
 PuzzleRef newScene226Puzzle() { return std::make_shared<StandInPuzzle>("scene226Puzzle"); }
 PuzzleRef newScene243Puzzle() { return std::make_shared<StandInPuzzle>("scene243Puzzle"); }
