@@ -82,7 +82,6 @@ namespace puzzles {
 
 // Puzzle modules: each puzzle's issue. The stand-in keeps the contract and draws nothing.
 PuzzleRef newScene2Puzzle() { return std::make_shared<StandInPuzzle>("scene2Puzzle"); }
-PuzzleRef newScene12Puzzle() { return std::make_shared<StandInPuzzle>("scene12Puzzle"); }
 PuzzleRef newScene18Puzzle() { return std::make_shared<StandInPuzzle>("scene18Puzzle"); }
 PuzzleRef newScene33Puzzle() { return std::make_shared<StandInPuzzle>("scene33Puzzle"); }
 PuzzleRef newScene37Puzzle() { return std::make_shared<StandInPuzzle>("scene37Puzzle"); }
@@ -93,8 +92,6 @@ PuzzleRef newScene72Puzzle() { return std::make_shared<StandInPuzzle>("scene72Pu
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
 PuzzleRef newScene110Puzzle() { return std::make_shared<StandInPuzzle>("scene110Puzzle"); }
 PuzzleRef newScene113Puzzle() { return std::make_shared<StandInPuzzle>("scene113Puzzle"); }
-PuzzleRef newScene125Puzzle() { return std::make_shared<StandInPuzzle>("scene125Puzzle"); }
-PuzzleRef newScene127Puzzle() { return std::make_shared<StandInPuzzle>("scene127Puzzle"); }
 PuzzleRef newScene139Puzzle() { return std::make_shared<StandInPuzzle>("scene139Puzzle"); }
 PuzzleRef newScene145Puzzle() { return std::make_shared<StandInPuzzle>("scene145Puzzle"); }
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
