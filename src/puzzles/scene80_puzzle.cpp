@@ -6,6 +6,7 @@
 #include <string>
 
 #include "puzzles/puzzle_base.hpp"
+#include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/location.hpp"
 
 namespace puzzles {
@@ -68,6 +69,18 @@ std::string pictureId(const char* kind, int k, int position) {
     return std::string("scene80_") + kind + std::to_string(k) + "_" + std::to_string(position);
 }
 
+// The valves' weighted sum as they stand; valve 3 counts only once the broken pipe is mended.
+int weightedValveSum() {
+    const bool mended = screenview::stateIs("brokenpipe", "fixed");
+    int sum = 0;
+    for (int k = 1; k <= kValveCount; ++k) {
+        if (k == kBrokenValve && !mended) continue;
+        const Valve& v = kValves[k - 1];
+        sum += screenview::stateIs(valveKey(k), "1") ? v.weightAt1 : v.weightElse;
+    }
+    return sum;
+}
+
 double needleAngle(double sum) { return kNeedleZero + sum * kNeedleSpan / kGaugeTop; }
 
 class Scene80Puzzle final : public PuzzleBase {
@@ -91,16 +104,7 @@ private:
     int lastSum_ = 0;
 };
 
-int Scene80Puzzle::valveSum() {
-    const bool mended = screenview::stateIs("brokenpipe", "fixed");
-    int sum = 0;
-    for (int k = 1; k <= kValveCount; ++k) {
-        if (k == kBrokenValve && !mended) continue;
-        const Valve& v = kValves[k - 1];
-        sum += atOne(k) ? v.weightAt1 : v.weightElse;
-    }
-    return sum;
-}
+int Scene80Puzzle::valveSum() { return weightedValveSum(); }
 
 void Scene80Puzzle::build() {
     const auto& g = group();
@@ -207,3 +211,10 @@ bool Scene80Puzzle::scene80GetHint() {
 PuzzleRef newScene80Puzzle() { return std::make_shared<Scene80Puzzle>(); }
 
 }  // namespace puzzles
+
+namespace screenview {
+
+// The pipe's repair at 83 brings valve 3 into the sum.
+void scene80SumUpNums() { setState("valvesum", std::to_string(puzzles::weightedValveSum())); }
+
+}  // namespace screenview

@@ -95,6 +95,17 @@ void scene45DarknessFlicker();
 // The sprite listeners of location 60's fuse and explosion.
 void scene60FuseListener(const engine::SpriteEvent& e);
 void scene60ExplosionListener(const engine::SpriteEvent& e);
+// The cart of 59 rolling off once the chain is cut, and the steps from the fuse's end to the blast.
+void scene59AnimateMineCart();
+void scene59SpriteListener(const engine::SpriteEvent& e);
+void scene60PreloadExplosionAnim();
+void scene60PlayExplosionAnimation();
+// The pressure sum recomputed at the pipe's repair; the timed steps of the control pad of 82.
+void scene80SumUpNums();
+void scene82OpenSlidingDoor();
+void scene82FinishOpenAnimation();
+void scene82DisableControlPad();
+void scene82AnimateLabelForFailControlPad();
 // Timed steps the handlers of 20 to 27 start.
 void scene20OilLabelAfter();
 void scene23PlayServoSound();

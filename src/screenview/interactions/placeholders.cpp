@@ -7,57 +7,8 @@
 namespace screenview {
 
 // Object handlers of locations 16 to 73: handler issues I, II and the mine-exit issue.
-bool scene56Wheel(const engine::TapEvent*) { return false; }
-bool scene57Gas(const engine::TapEvent*) { return false; }
-bool scene59MineCart(const engine::TapEvent*) { return false; }
-bool scene59Chain(const engine::TapEvent*) { return false; }
-bool scene59Crowbar(const engine::TapEvent*) { return false; }
-bool scene60Collapse(const engine::TapEvent*) { return false; }
-bool scene60Fuse(const engine::TapEvent*) { return false; }
-bool scene60Sign(const engine::TapEvent*) { return false; }
-bool scene61Carnage(const engine::TapEvent*) { return false; }
-bool scene61Wall(const engine::TapEvent*) { return false; }
-bool scene62MiningSupplies(const engine::TapEvent*) { return false; }
-bool scene63Pipes(const engine::TapEvent*) { return false; }
-bool scene63Minecart(const engine::TapEvent*) { return false; }
-bool scene64Hole(const engine::TapEvent*) { return false; }
-bool scene66Door(const engine::TapEvent*) { return false; }
-bool scene68Shelf1(const engine::TapEvent*) { return false; }
-bool scene68Boxes(const engine::TapEvent*) { return false; }
-bool scene68Saw(const engine::TapEvent*) { return false; }
-bool scene69Boxes(const engine::TapEvent*) { return false; }
-bool scene69Sacks(const engine::TapEvent*) { return false; }
-bool scene69Wrench(const engine::TapEvent*) { return false; }
-bool scene69Cage(const engine::TapEvent*) { return false; }
-void scene60FuseListener(const engine::SpriteEvent&) {}
-void scene60ExplosionListener(const engine::SpriteEvent&) {}
 
 // Object handlers of locations 74 to 131: the mine-exit and tunnel handler issues.
-bool scene75Drawer(const engine::TapEvent*) { return false; }
-bool scene75DrawerUnlock(const engine::TapEvent*) { return false; }
-bool scene76Buttons(const engine::TapEvent*) { return false; }
-bool scene77Sign(const engine::TapEvent*) { return false; }
-bool scene81Gauge(const engine::TapEvent*) { return false; }
-bool scene82ControlPad(const engine::TapEvent*) { return false; }
-bool scene82LeakyPipes(const engine::TapEvent*) { return false; }
-bool scene83Pipe(const engine::TapEvent*) { return false; }
-bool scene83Key(const engine::TapEvent*) { return false; }
-bool scene87Shelf(const engine::TapEvent*) { return false; }
-bool scene87Gear(const engine::TapEvent*) { return false; }
-bool scene89Collapse(const engine::TapEvent*) { return false; }
-bool scene90Door(const engine::TapEvent*) { return false; }
-bool scene90Beam(const engine::TapEvent*) { return false; }
-bool scene91Pipe(const engine::TapEvent*) { return false; }
-bool scene92Window(const engine::TapEvent*) { return false; }
-bool scene92WindowCleanSpot(const engine::TapEvent*) { return false; }
-bool scene92Spotlight(const engine::TapEvent*) { return false; }
-bool scene93Wire(const engine::TapEvent*) { return false; }
-bool scene94Rag(const engine::TapEvent*) { return false; }
-bool scene94Collapse(const engine::TapEvent*) { return false; }
-bool scene95Darkness(const engine::TapEvent*) { return false; }
-bool scene95Room1(const engine::TapEvent*) { return false; }
-bool scene95Room2(const engine::TapEvent*) { return false; }
-bool scene95Boxes(const engine::TapEvent*) { return false; }
 
 // Object handlers of locations 159 to 190: the lake and cabin handler issue.
 bool scene167Bed(const engine::TapEvent*) { return false; }

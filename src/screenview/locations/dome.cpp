@@ -6,14 +6,12 @@
 
 #include "audio/sound_controller.hpp"
 #include "screenview/interactions/handlers.hpp"
+#include "screenview/locations/facility_shared.hpp"
 #include "screenview/locations/location.hpp"
 
 namespace screenview {
 
 namespace {
-
-// The dark room is lit through the dome window: spotlight on and window clean.
-bool domeLit() { return stateIs("spotlight", "on") && stateIs("domewindow", "clean"); }
 
 // The window pictures of 86 and 92 are named from the window's and the spotlight's state. Only the
 // values those keys can hold form a name; anything else stored takes its new-game value.
@@ -70,11 +68,6 @@ constexpr Box toBox = areaBox(0.72, 0.52, 0.92, 0.80);
 constexpr Box collapse = areaBox(0.02, 0.30, 0.24, 0.90);
 }  // namespace boxes89
 
-namespace boxes90 {
-constexpr Box gate = areaBox(0.24, 0.10, 0.76, 0.92);
-constexpr Box beam = areaBox(0.30, 0.40, 0.70, 0.58);  // across the gate
-}  // namespace boxes90
-
 namespace boxes91 {
 constexpr Box pipe = areaBox(0.34, 0.60, 0.66, 0.72);
 constexpr Box light = areaBox(0.44, 0.00, 0.56, 0.10);
@@ -87,10 +80,6 @@ constexpr Box tape = areaBox(0.06, 0.66, 0.14, 0.74);
 constexpr Box toWire = areaBox(0.02, 0.62, 0.18, 0.92);
 constexpr Box spotlight = areaBox(0.74, 0.64, 0.96, 0.94);
 }  // namespace boxes92
-
-namespace boxes93 {
-constexpr Box tape = areaBox(0.36, 0.36, 0.64, 0.60);
-}
 
 namespace boxes94 {
 constexpr Box gate = areaBox(0.60, 0.10, 0.76, 0.36);

@@ -8,6 +8,34 @@
 
 namespace screenview {
 
+// The dark room of 95 is lit through the dome window: spotlight on and window clean.
+inline bool domeLit() { return stateIs("spotlight", "on") && stateIs("domewindow", "clean"); }
+
+namespace boxes82 {
+constexpr Box pad = areaBox(0.70, 0.40, 0.80, 0.56);  // the control pad beside the door
+constexpr Box door = areaBox(0.30, 0.18, 0.62, 0.88);
+constexpr Box openArea = door;
+constexpr Box sign = areaBox(0.38, 0.30, 0.54, 0.42);
+constexpr Box toNotice = areaBox(0.34, 0.24, 0.58, 0.80);  // inside the exit through the door
+constexpr Box toVents = areaBox(0.30, 0.18, 0.62, 0.88);
+constexpr Box leakyPipes = areaBox(0.02, 0.10, 0.24, 0.70);
+constexpr Box light = areaBox(0.42, 0.00, 0.56, 0.10);
+}  // namespace boxes82
+
+namespace boxes83 {
+constexpr Box pipe = areaBox(0.20, 0.25, 0.80, 0.65);  // the broken pipe, and the fitted one
+constexpr Box key = areaBox(0.44, 0.40, 0.58, 0.54);   // hanging where the pipe was, inside its box
+}  // namespace boxes83
+
+namespace boxes90 {
+constexpr Box gate = areaBox(0.24, 0.10, 0.76, 0.92);
+constexpr Box beam = areaBox(0.30, 0.40, 0.70, 0.58);  // across the gate
+}  // namespace boxes90
+
+namespace boxes93 {
+constexpr Box tape = areaBox(0.36, 0.36, 0.64, 0.60);
+}
+
 namespace boxes103 {
 constexpr Box bucket = areaBox(0.36, 0.56, 0.64, 0.94);
 constexpr Box oil = areaBox(0.40, 0.58, 0.60, 0.66);  // the oil's surface in the bucket

@@ -4,6 +4,7 @@
 // where the gas mask lies (62 to 64). All of it plays the cave's ambience.
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/location.hpp"
+#include "screenview/locations/mine_side_boxes.hpp"
 
 namespace screenview {
 
@@ -39,13 +40,6 @@ constexpr Box chainCut = areaBox(0.10, 0.60, 0.40, 0.80);    // the cut chain by
 constexpr Box light = areaBox(0.60, 0.02, 0.72, 0.14);
 }  // namespace boxes58
 
-namespace boxes59 {
-constexpr Box cart = areaBox(0.08, 0.24, 0.50, 0.66);     // the cart, chained
-constexpr Box chain = areaBox(0.54, 0.46, 0.74, 0.90);    // the chain from the cart to the post
-constexpr Box moved = areaBox(0.78, 0.24, 0.98, 0.84);    // the cart rolled away, the crowbar beneath it
-constexpr Box crowbar = areaBox(0.08, 0.70, 0.50, 0.92);  // where the cart stood
-}  // namespace boxes59
-
 namespace boxes60 {
 constexpr Box collapse = areaBox(0.04, 0.20, 0.40, 0.92);  // the fallen rock, left
 constexpr Box toWall = areaBox(0.70, 0.20, 0.96, 0.90);    // on to the concrete wall, right
@@ -55,13 +49,6 @@ constexpr Box explosion = areaBox(0.50, 0.10, 0.98, 0.94);
 constexpr Box flickerLight = areaBox(0.20, 0.00, 0.32, 0.12);
 constexpr Box light = areaBox(0.76, 0.00, 0.88, 0.12);
 }  // namespace boxes60
-
-namespace boxes61 {
-constexpr Box wall = areaBox(0.20, 0.12, 0.80, 0.92);
-constexpr Box tnt = areaBox(0.40, 0.64, 0.60, 0.90);      // laid at the foot of the wall
-constexpr Box carnage = areaBox(0.02, 0.50, 0.18, 0.96);  // the rubble, left
-constexpr Box light = areaBox(0.84, 0.02, 0.96, 0.14);
-}  // namespace boxes61
 
 namespace boxes62 {
 constexpr Box supplies = areaBox(0.04, 0.40, 0.36, 0.92);  // mining supplies, left
@@ -77,11 +64,6 @@ constexpr Box toHole = areaBox(0.50, 0.24, 0.86, 0.84);    // the hole far off
 constexpr Box hole = areaBox(0.56, 0.34, 0.80, 0.74);
 constexpr Box light = areaBox(0.88, 0.02, 0.98, 0.14);
 }  // namespace boxes63
-
-namespace boxes64 {
-constexpr Box hole = areaBox(0.24, 0.16, 0.76, 0.88);
-constexpr Box gasMask = areaBox(0.40, 0.40, 0.60, 0.62);  // lying in the broken hole
-}  // namespace boxes64
 
 // Location 60's sprites: the burning fuse, and the explosion it sets off.
 constexpr SheetSprite kFuseSprite{"scene60_fuse_sheet.png", 208, 69, 105, 3500, 1, "scene60_fuse_anim"};

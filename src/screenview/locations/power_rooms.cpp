@@ -5,6 +5,7 @@
 
 #include "audio/sound_controller.hpp"
 #include "screenview/interactions/handlers.hpp"
+#include "screenview/locations/facility_shared.hpp"
 #include "screenview/locations/location.hpp"
 
 namespace screenview {
@@ -87,22 +88,6 @@ constexpr Box text = areaBox(0.30, 0.78, 0.70, 0.92);
 constexpr Box needle = areaBox(0.30, 0.20, 0.70, 0.70);
 constexpr Box gauge = areaBox(0.20, 0.10, 0.80, 0.75);
 }  // namespace boxes81
-
-namespace boxes82 {
-constexpr Box pad = areaBox(0.70, 0.40, 0.80, 0.56);  // the control pad beside the door
-constexpr Box door = areaBox(0.30, 0.18, 0.62, 0.88);
-constexpr Box openArea = door;
-constexpr Box sign = areaBox(0.38, 0.30, 0.54, 0.42);
-constexpr Box toNotice = areaBox(0.34, 0.24, 0.58, 0.80);  // inside the exit through the door
-constexpr Box toVents = areaBox(0.30, 0.18, 0.62, 0.88);
-constexpr Box leakyPipes = areaBox(0.02, 0.10, 0.24, 0.70);
-constexpr Box light = areaBox(0.42, 0.00, 0.56, 0.10);
-}  // namespace boxes82
-
-namespace boxes83 {
-constexpr Box pipe = areaBox(0.20, 0.25, 0.80, 0.65);  // the broken pipe, and the fitted one
-constexpr Box key = areaBox(0.44, 0.40, 0.58, 0.54);   // hanging where the pipe was, inside its box
-}  // namespace boxes83
 
 std::string valvePicture(int location, int valve) {
     const std::string n = std::to_string(valve);
