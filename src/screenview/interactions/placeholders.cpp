@@ -44,7 +44,6 @@ PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Pu
 PuzzleRef newScene110Puzzle() { return std::make_shared<StandInPuzzle>("scene110Puzzle"); }
 PuzzleRef newScene113Puzzle() { return std::make_shared<StandInPuzzle>("scene113Puzzle"); }
 PuzzleRef newScene139Puzzle() { return std::make_shared<StandInPuzzle>("scene139Puzzle"); }
-PuzzleRef newScene145Puzzle() { return std::make_shared<StandInPuzzle>("scene145Puzzle"); }
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
 PuzzleRef newScene192Puzzle() { return std::make_shared<StandInPuzzle>("scene192Puzzle"); }
 PuzzleRef newScene212Puzzle() { return std::make_shared<StandInPuzzle>("scene212Puzzle"); }
