@@ -32,7 +32,6 @@ bool scene255Gear(const engine::TapEvent*) { return false; }
 namespace puzzles {
 
 // Puzzle modules: each puzzle's issue. The stand-in keeps the contract and draws nothing.
-PuzzleRef newScene2Puzzle() { return std::make_shared<StandInPuzzle>("scene2Puzzle"); }
 PuzzleRef newScene18Puzzle() { return std::make_shared<StandInPuzzle>("scene18Puzzle"); }
 PuzzleRef newScene33Puzzle() { return std::make_shared<StandInPuzzle>("scene33Puzzle"); }
 PuzzleRef newScene37Puzzle() { return std::make_shared<StandInPuzzle>("scene37Puzzle"); }
