@@ -33,7 +33,6 @@ namespace puzzles {
 
 // Puzzle modules: each puzzle's issue. The stand-in keeps the contract and draws nothing.
 PuzzleRef newScene18Puzzle() { return std::make_shared<StandInPuzzle>("scene18Puzzle"); }
-PuzzleRef newScene33Puzzle() { return std::make_shared<StandInPuzzle>("scene33Puzzle"); }
 PuzzleRef newScene45Puzzle() { return std::make_shared<StandInPuzzle>("scene45Puzzle"); }
 PuzzleRef newScene70Puzzle() { return std::make_shared<StandInPuzzle>("scene70Puzzle"); }
 PuzzleRef newScene71Puzzle() { return std::make_shared<StandInPuzzle>("scene71Puzzle"); }
