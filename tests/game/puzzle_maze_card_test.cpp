@@ -4,6 +4,7 @@
 
 #include "locations_fixture.hpp"
 #include "puzzles/puzzle_base.hpp"
+#include "screenview/locations/location.hpp"
 
 namespace {
 
@@ -131,13 +132,7 @@ TEST_F(MazeCardTest, TheStepHintMovesTheCardOntoTheMazeIn500Ms) {
 // stored turn then restored as written.
 TEST_F(MazeCardTest, OnPhonesTheCardStartsAtTheCentreAndKeepsItsTurn) {
     enter();
-    const auto& s = screenview::screen();
-    puzzles::PuzzleArgs args;
-    args.W = s.layout.W;
-    args.H = s.layout.H;
-    args.sx = s.layout.sx;
-    args.sy = s.layout.sy;
-    args.locationLayer = s.locationLayer;
+    auto args = screenview::puzzleArgs(*screenview::puzzleModuleOf(33));
     args.phone = true;
     auto phone = puzzles::newScene33Puzzle();
     auto cardOf = [&] { return objectById(phone->view(), "scene33_card"); };
