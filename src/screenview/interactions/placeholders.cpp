@@ -38,7 +38,6 @@ PuzzleRef newScene70Puzzle() { return std::make_shared<StandInPuzzle>("scene70Pu
 PuzzleRef newScene71Puzzle() { return std::make_shared<StandInPuzzle>("scene71Puzzle"); }
 PuzzleRef newScene72Puzzle() { return std::make_shared<StandInPuzzle>("scene72Puzzle"); }
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
-PuzzleRef newScene110Puzzle() { return std::make_shared<StandInPuzzle>("scene110Puzzle"); }
 PuzzleRef newScene113Puzzle() { return std::make_shared<StandInPuzzle>("scene113Puzzle"); }
 PuzzleRef newScene139Puzzle() { return std::make_shared<StandInPuzzle>("scene139Puzzle"); }
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
