@@ -34,43 +34,43 @@ void Adverts::registerProvider(const std::string& provider, const Value& config)
     providers_.push_back(provider);
 }
 
-const Value* Adverts::admobSpec(const std::string& name) const {
+const Value* Adverts::admobEntry(const std::string& name) const {
     const auto it = adverts_.find(name);
     if (it == adverts_.end() || !it->second.is_object() || !it->second.contains(ADMOB)) return nullptr;
     return &it->second[ADMOB];
 }
 
 void Adverts::show(const std::string& name) {
-    const Value* spec = admobSpec(name);
+    const Value* entry = admobEntry(name);
     auto* admob = optionalSystem<Admob>(ADMOB);
-    if (!spec || !admob) return;
-    admob->show(member(*spec, "type"), {{"y", member(*spec, "y")}, {"bgColor", member(*spec, "bgColor")}});
+    if (!entry || !admob) return;
+    admob->show(member(*entry, "type"), {{"y", member(*entry, "y")}, {"bgColor", member(*entry, "bgColor")}});
 }
 
 void Adverts::load(const std::string& name) {
-    const Value* spec = admobSpec(name);
+    const Value* entry = admobEntry(name);
     auto* admob = optionalSystem<Admob>(ADMOB);
-    if (!spec || !admob) return;
-    const Value options = {{"adId", member(member(*spec, "id"), currentPlatform().c_str())},
-                           {"childSafe", member(*spec, "childSafe")},
-                           {"designedForFamilies", member(*spec, "designedForFamilies")},
-                           {"keywords", member(*spec, "keywords")}};
-    admob->load(member(*spec, "type"), options);
+    if (!entry || !admob) return;
+    const Value options = {{"adId", member(member(*entry, "id"), currentPlatform().c_str())},
+                           {"childSafe", member(*entry, "childSafe")},
+                           {"designedForFamilies", member(*entry, "designedForFamilies")},
+                           {"keywords", member(*entry, "keywords")}};
+    admob->load(member(*entry, "type"), options);
 }
 
 Value Adverts::isLoaded(const std::string& name) {
-    const Value* spec = admobSpec(name);
+    const Value* entry = admobEntry(name);
     auto* admob = optionalSystem<Admob>(ADMOB);
-    return spec && admob ? admob->isLoaded(member(*spec, "type")) : Value(nullptr);
+    return entry && admob ? admob->isLoaded(member(*entry, "type")) : Value(nullptr);
 }
 
 void Adverts::hide(const std::string& name) {
     auto* admob = optionalSystem<Admob>(ADMOB);
-    if (admobSpec(name) && admob) admob->hide();
+    if (admobEntry(name) && admob) admob->hide();
 }
 
 void Adverts::loadAll() {
-    for (const auto& [name, spec] : adverts_) {
+    for (const auto& [name, entry] : adverts_) {
         load(name);
     }
 }

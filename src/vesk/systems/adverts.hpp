@@ -24,18 +24,18 @@ public:
     // every name.
     void registerProvider(const std::string& provider, const Value& config);
     const std::vector<std::string>& providers() const { return providers_; }
-    // A spec: its member "admob" holds type, id (platform to ad unit id), y, bgColor, childSafe,
+    // An entry: its member "admob" holds type, id (platform to ad unit id), y, bgColor, childSafe,
     // designedForFamilies and keywords.
-    void add(const std::string& name, Value spec) { adverts_[name] = std::move(spec); }
+    void add(const std::string& name, Value entry) { adverts_[name] = std::move(entry); }
     void show(const std::string& name);
     void load(const std::string& name);
-    Value isLoaded(const std::string& name);  // null without a spec for AdMob
+    Value isLoaded(const std::string& name);  // null without a entry for AdMob
     void hide(const std::string& name);
     void loadAll();
     void destroy() override;
 
 private:
-    const Value* admobSpec(const std::string& name) const;
+    const Value* admobEntry(const std::string& name) const;
     std::vector<std::string> providers_;
     std::map<std::string, Value> adverts_;
     engine::ListenerId listener_ = 0;
