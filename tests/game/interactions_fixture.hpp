@@ -57,6 +57,14 @@ public:
     static bool shows(int location, const std::string& id) {
         return sv::objectById(sv::locationGroup(location), id) != nullptr;
     }
+    // The pictures shown in the location's group (hot spots are not pictures).
+    static int picturesIn(int location) {
+        int n = 0;
+        for (const auto& child : sv::locationGroup(location)->children()) {
+            if (!child->isRemoved() && dynamic_cast<const engine::Image*>(child.get())) ++n;
+        }
+        return n;
+    }
     static double alphaOf(int location, const std::string& id) {
         const auto o = sv::objectById(sv::locationGroup(location), id);
         return o ? o->alpha : -1;

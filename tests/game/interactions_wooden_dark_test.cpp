@@ -18,17 +18,7 @@ public:
     void scene33AttachPaper() override { ++attached; }
 };
 
-class WoodenDarkTest : public HandlerTest {
-public:
-    // The pictures shown in the location's group (hot spots are not pictures).
-    static int picturesIn(int location) {
-        int n = 0;
-        for (const auto& child : sv::locationGroup(location)->children()) {
-            if (!child->isRemoved() && dynamic_cast<const engine::Image*>(child.get())) ++n;
-        }
-        return n;
-    }
-};
+class WoodenDarkTest : public HandlerTest {};
 
 TEST_F(WoodenDarkTest, TheMazeCardGoesToThePuzzleOnceAndOtherItemsGetTheLook) {
     set("mazecard", "yes");

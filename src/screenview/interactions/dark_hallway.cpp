@@ -166,16 +166,6 @@ const Line kMazeCardTaken{{"A see-through card with strange markings.",
                            "奇妙な印のついた透明なカードだ。"},
                           3900};
 
-const Line kLastEntry{{"That's the last entry. The other pages are blank.",
-                       "C'est la dernière entrée. Les autres pages sont vierges.",
-                       "Это последняя запись. Остальные страницы пустые.",
-                       "Das ist der letzte Eintrag. Die übrigen Seiten sind leer.",
-                       "这是最后一篇记录，后面的页都是空白的。",
-                       "Es la última entrada. Las demás páginas están en blanco.",
-                       "Esse é o último registro. As outras páginas estão em branco.",
-                       "È l'ultima annotazione. Le altre pagine sono bianche.",
-                       "これが最後の記録だ。残りのページは白紙だ。"},
-                      3500};
 // clang-format on
 
 // ---- pick-ups ----------------------------------------------------------------------------------
@@ -213,27 +203,7 @@ constexpr double kWoodBoxFlickerMs = 110;
 
 // ---- the diary of 246 --------------------------------------------------------------------------
 
-// One page of the diary: its picture and its text picture, in the same boxes for both pages.
-void showDiaryPage(const engine::GroupRef& g, int page) {
-    const std::string stem = "scene246_page" + std::to_string(page);
-    attachImageToGroupID(g, stem + ".png", stem);
-    attachTextElementFromConstraints(stem + "_", boxes246::text, g, stem + "_text");
-}
-
-void turnDiaryPage(int from, int to) {
-    const auto g = locationGroup(246);
-    sounds().playSound("pageTurn");
-    g->fields.set("page", "page" + std::to_string(to));
-    showDiaryPage(g, to);
-    const std::string old = "scene246_page" + std::to_string(from);
-    removeById(g, old);
-    removeById(g, old + "_text");
-}
-
-std::string diaryPage() {
-    const auto g = locationGroup(246);
-    return g ? g->fields.text("page", "page1") : "";
-}
+const Pages kDiary{246, 2, "_", boxes246::text};
 
 }  // namespace
 
@@ -344,16 +314,14 @@ bool scene246Page2(const engine::TapEvent*) {
         sounds().playSound("pick_up_card");
         takeItem("mazecard", "yes", kMazeCardTaken.text, "mazecard_item", kMazeCardTaken.ms);
         removePictures(246, {"scene246_mazecard"});
-    } else if (diaryPage() == "page1") {
-        turnDiaryPage(1, 2);
-    } else {
-        animateMainLabel(kLastEntry);
+    } else if (!turnPage(kDiary, +1)) {
+        animateMainLabel(kLastPageLine);
     }
     return false;
 }
 
 bool scene246Page1(const engine::TapEvent*) {
-    if (diaryPage() == "page2") turnDiaryPage(2, 1);
+    turnPage(kDiary, -1);
     return false;
 }
 

@@ -121,4 +121,52 @@ bool closeUpSays(const CloseUps& c, const char* tag, const Line& line) {
     return true;
 }
 
+// ---- paged views -------------------------------------------------------------------------------
+
+// clang-format off
+const Line kLastPageLine{{"That's the last entry. The other pages are blank.",
+                          "C'est la dernière entrée. Les autres pages sont vierges.",
+                          "Это последняя запись. Остальные страницы пустые.",
+                          "Das ist der letzte Eintrag. Die übrigen Seiten sind leer.",
+                          "这是最后一篇记录，后面的页都是空白的。",
+                          "Es la última entrada. Las demás páginas están en blanco.",
+                          "Esse é o último registro. As outras páginas estão em branco.",
+                          "È l'ultima annotazione. Le altre pagine sono bianche.",
+                          "これが最後の記録だ。残りのページは白紙だ。"},
+                         3500};
+// clang-format on
+
+namespace {
+
+std::string pageStem(const Pages& p, int page) {
+    return "scene" + std::to_string(p.location) + "_page" + std::to_string(page);
+}
+
+}  // namespace
+
+int shownPage(const Pages& p) {
+    const auto g = locationGroup(p.location);
+    if (!g) return 0;
+    for (int page = 1; page <= p.count; ++page) {
+        if (g->fields.text("page", "") == "page" + std::to_string(page)) return page;
+    }
+    return 1;  // the loader opens every paged view at its first page
+}
+
+bool turnPage(const Pages& p, int step) {
+    const int from = shownPage(p);
+    const int to = from + step;
+    if (from == 0 || to < 1 || to > p.count) return false;
+    const auto g = locationGroup(p.location);
+    sounds().playSound("pageTurn");
+    g->fields.set("page", "page" + std::to_string(to));
+    const std::string stem = pageStem(p, to);
+    attachImageToGroupID(g, stem + ".png", stem);
+    attachTextElementFromConstraints(stem + p.textPrefix, p.textBox, g, stem + "_text");
+    const std::string old = pageStem(p, from);
+    removeById(g, old);
+    removeById(g, old + "_text");
+    return true;
+}
+
 }  // namespace screenview

@@ -121,4 +121,24 @@ bool closeCloseUp(const CloseUps& c);
 // Foreground handler: only while that close-up is open (tag nullptr: any), the line; true then.
 bool closeUpSays(const CloseUps& c, const char* tag, const Line& line);
 
+// ---- paged views -------------------------------------------------------------------------------
+
+// A diary or notebook seen close: the location group's `page` field ("page1" ...) names the page
+// shown. Page n is a picture "scene<N>_page<n>.png" (id "scene<N>_page<n>") over the play area and a
+// text picture in the player's language, named by the page stem, `textPrefix` and the language key,
+// in `textBox` (id "scene<N>_page<n>_text").
+struct Pages {
+    int location;
+    int count;
+    const char* textPrefix;
+    Box textBox;
+};
+// The page shown, 1..count; 0 when the group is gone.
+int shownPage(const Pages& p);
+// Turns one page forward (+1) or back (-1): the page-turn sound, the new page's pictures added before
+// the old ones leave, so no frame shows the background. False, with nothing done, past either end.
+bool turnPage(const Pages& p, int step);
+// What a paged view says when the player turns past its last page.
+extern const Line kLastPageLine;
+
 }  // namespace screenview

@@ -18,14 +18,6 @@ bool scene233GasOpener(const engine::TapEvent*) { return false; }
 bool scene234GloveBox(const engine::TapEvent*) { return false; }
 bool scene234StartCar(const engine::TapEvent*) { return false; }
 bool scene234GarageDoor(const engine::TapEvent*) { return false; }
-bool scene248Map(const engine::TapEvent*) { return false; }
-bool scene249Page1(const engine::TapEvent*) { return false; }
-bool scene249Page2(const engine::TapEvent*) { return false; }
-bool scene250Calendar(const engine::TapEvent*) { return false; }
-bool scene251CleaningSolution(const engine::TapEvent*) { return false; }
-bool scene253Symbols(const engine::TapEvent*) { return false; }
-bool scene255Hatch(const engine::TapEvent*) { return false; }
-bool scene255Gear(const engine::TapEvent*) { return false; }
 
 }  // namespace screenview
 

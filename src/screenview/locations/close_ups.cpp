@@ -4,6 +4,7 @@
 // box with symbols (253), the magnet hatch (254) and the excavator lid with its wheel lock (255, 256).
 #include "inventory/inventory.hpp"
 #include "screenview/interactions/handlers.hpp"
+#include "screenview/locations/close_up_boxes.hpp"
 #include "screenview/locations/last_area.hpp"
 #include "screenview/locations/rock_dark_boxes.hpp"
 
@@ -39,10 +40,6 @@ constexpr Box right = {0.52615, 1.07271, 0.0682, 1.07303};
 
 namespace boxes248 {
 constexpr Box map = areaBox(0.05, 0.05, 0.95, 0.95);
-}
-
-namespace boxes249 {
-constexpr Box text = {0.0981, 1.08059, 0.04294, 1.00534};
 }
 
 namespace boxes250 {
