@@ -37,7 +37,7 @@ struct LinkTargets {
 const LinkTargets kNextEpisode{
     .macos = "https://mac-appstore.example/corvane-ondrel-3",
     .windows = "https://steam.example/app/corvane-ondrel-3",
-    .linuxDesktop = nullptr,  // no store on Linux
+    .linuxDesktop = "https://steam.example/app/corvane-ondrel-3",  // a desktop: the Steam page, as on Windows
     .apple = "https://appstore.example/app/corvane-ondrel-3",
     .amazon = "https://amazon-appstore.example/app/corvane-ondrel-3",
     .other = "https://play.example/store/apps/corvane-ondrel-3",

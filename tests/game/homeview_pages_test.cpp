@@ -362,10 +362,11 @@ TEST_F(Pages, LinksByPlatformAndOnlyUntilStart) {
     enterTitle();
     ASSERT_TRUE(tap("moreGamesAction"));  // nothing on a desktop
     EXPECT_TRUE(harness->openedURLs().empty());
-    ASSERT_TRUE(tap("ondrel3Link"));  // a store link: no store on Linux
+    ASSERT_TRUE(tap("ondrel3Link"));  // a desktop: the next episode's Steam page
     ASSERT_TRUE(tap("facebookLink"));
     ASSERT_TRUE(tap("twitterLink"));
-    EXPECT_EQ(harness->openedURLs(), (std::vector<std::string>{"https://facebook.example/corvane-studio",
+    EXPECT_EQ(harness->openedURLs(), (std::vector<std::string>{"https://steam.example/app/corvane-ondrel-3",
+                                                               "https://facebook.example/corvane-studio",
                                                                "https://twitter.example/corvane-studio"}));
     EXPECT_FALSE(control("tapOnPrivacyPolicy"));
 
@@ -374,7 +375,7 @@ TEST_F(Pages, LinksByPlatformAndOnlyUntilStart) {
     ASSERT_TRUE(tap("startGameAction"));
     ASSERT_TRUE(tap("ondrel3Link"));
     ASSERT_TRUE(tap("facebookLink"));
-    EXPECT_EQ(harness->openedURLs().size(), 2u);
+    EXPECT_EQ(harness->openedURLs().size(), 3u);
     EXPECT_TRUE(consoleHas("links inactive"));
 }
 
