@@ -82,7 +82,7 @@ TEST(SdlWindow, InputAlertsAndLifeCycle) {
     std::vector<SystemEvent> life;
     double contentWidth = 0;
     auto answer = [&](const AlertEvent& e) { answers.push_back(e.index); };
-    // Each step runs 60 ms after the one before, so the loop has read the events it pushed.
+    // Each step runs 60 ms after the one before, once the loop has read the events it pushed.
     std::vector<std::function<void()>> steps = {
         [&] { click(400, 250); },
         [&] {
@@ -123,7 +123,10 @@ TEST(SdlWindow, InputAlertsAndLifeCycle) {
         });
         sys().onSystemEvent([&](SystemEvent e) { life.push_back(e); });
         scheduler().after(appScope(), 60, [&] {
-            if (next < steps.size()) steps[next++]();
+            // After a slow frame the timer catches up several times in one go: a step waits until
+            // the loop has read the events of the one before.
+            const bool unread = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            if (next < steps.size() && !unread) steps[next++]();
             if (scheduler().now() > 10000) sdl::quitWindowed();
         }, 0);
     });
