@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
+#include <cmath>
 
 #include "audio/sound_controller.hpp"
 #include "homeview/new_game_table.hpp"
@@ -133,6 +135,12 @@ void PuzzleBase::batch(const std::function<void()>& writes) {
     data.disableAutosave();
     writes();
     data.enableAutosave();
+}
+
+std::string PuzzleBase::numberText(double v) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v);  // no "-0"
+    return ec == std::errc() && std::isfinite(v) ? std::string(buf, end) : "0";
 }
 
 engine::TimerId PuzzleBase::after(double ms, std::function<void()> fn, int iterations) {

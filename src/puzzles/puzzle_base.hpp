@@ -107,6 +107,9 @@ protected:
     // Writes as one batch: autosave off, the writes, autosave on.
     static void batch(const std::function<void()>& writes);
 
+    // A position kept in a state key: the shortest decimal text that reads back as the same number.
+    static std::string numberText(double v);
+
     // A timer that stops with the puzzle (never called once the group is gone).
     engine::TimerId after(double ms, std::function<void()> fn, int iterations = 1);
     // The same guard for a callback the puzzle hands out (a sprite's end, a transition's completion).

@@ -2,11 +2,11 @@
 // indicator between two stops; leaving turns the indicator's place into "winch" ("up", "mid" or
 // "down"), which locations 36 and 38 use.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "puzzles/crank.hpp"
 #include "puzzles/puzzle_base.hpp"
 
 namespace puzzles {
@@ -80,13 +80,6 @@ double storedNumber(const std::string& key, double fallback) {
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     return end != text.c_str() && !*end && std::isfinite(v) ? v : fallback;
-}
-
-// The shortest text that reads back as the same number.
-std::string numberText(double v) {
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v);
-    return ec == std::errc() ? std::string(buf, end) : "0";
 }
 
 class Scene37Puzzle final : public PuzzleBase {
@@ -182,19 +175,8 @@ void Scene37Puzzle::turnTo(double r) {
     shade("scene37_gear", gearBase_ ? gearBase_->rotation : r);
 }
 
-// Four pictures lit from four sides cross-fade with the turn; their alphas add up to 1.
 void Scene37Puzzle::shade(const char* stem, double rotation) {
-    const double c = std::cos(rotation * std::numbers::pi / 180), s = std::sin(rotation * std::numbers::pi / 180);
-    double alphas[4];
-    if (c >= 0 && s <= 0) {
-        alphas[0] = c * c, alphas[1] = s * s, alphas[2] = 0, alphas[3] = 0;
-    } else if (c >= 0 && s >= 0) {
-        alphas[0] = c * c, alphas[1] = 0, alphas[2] = 0, alphas[3] = s * s;
-    } else if (c <= 0 && s >= 0) {
-        alphas[0] = 0, alphas[1] = 0, alphas[2] = c * c, alphas[3] = s * s;
-    } else {
-        alphas[0] = 0, alphas[1] = s * s, alphas[2] = c * c, alphas[3] = 0;
-    }
+    const auto alphas = crankShading(rotation);
     for (int k = 1; k <= 4; ++k) {
         if (auto o = objectById(group(), std::string(stem) + std::to_string(k))) o->alpha = alphas[k - 1];
     }
@@ -257,12 +239,8 @@ bool Scene37Puzzle::scene37Crank(const engine::TouchEvent& e) {
     if (e.phase == engine::Phase::Moved) {
         if (!dragging_) return true;
         const double r = fingerAngle(e) - grabOffset_;
-        double d = prevRotation_ - r;
-        if (d == 0) return true;
-        if (d > 90) d -= 360;
-        if (d < -90) d += 360;
-        if (std::abs(d) > 45) return true;
-        if (!moveIndicator(d)) return true;
+        const auto d = crankTurn(prevRotation_, r, 45);
+        if (!d || !moveIndicator(*d)) return true;
         turned_ += std::abs(hit_->rotation - r);
         turnTo(r);
         showChainFrame();

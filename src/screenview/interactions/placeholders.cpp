@@ -30,11 +30,8 @@ PuzzleRef newScene70Puzzle() { return std::make_shared<StandInPuzzle>("scene70Pu
 PuzzleRef newScene71Puzzle() { return std::make_shared<StandInPuzzle>("scene71Puzzle"); }
 PuzzleRef newScene72Puzzle() { return std::make_shared<StandInPuzzle>("scene72Puzzle"); }
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
-PuzzleRef newScene113Puzzle() { return std::make_shared<StandInPuzzle>("scene113Puzzle"); }
 PuzzleRef newScene139Puzzle() { return std::make_shared<StandInPuzzle>("scene139Puzzle"); }
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
-PuzzleRef newScene192Puzzle() { return std::make_shared<StandInPuzzle>("scene192Puzzle"); }
-PuzzleRef newScene212Puzzle() { return std::make_shared<StandInPuzzle>("scene212Puzzle"); }
 PuzzleRef newScene224Puzzle() { return std::make_shared<StandInPuzzle>("scene224Puzzle"); }
 PuzzleRef newScene226Puzzle() { return std::make_shared<StandInPuzzle>("scene226Puzzle"); }
 PuzzleRef newScene243Puzzle() { return std::make_shared<StandInPuzzle>("scene243Puzzle"); }
