@@ -147,11 +147,11 @@ TEST_F(WoodenDarkTest, ThePiecesStartTheBoxPuzzleAtOnceWithTheDarknessOfThatMome
     const auto puzzle = sv::puzzleAt(45);
     ASSERT_TRUE(puzzle);
     EXPECT_DOUBLE_EQ(puzzle->view()->alpha, 1);
-    if (auto standIn = std::dynamic_pointer_cast<puzzles::StandInPuzzle>(puzzle)) {
-        EXPECT_EQ(standIn->args().showAtOnce, std::optional<bool>(true));
-        ASSERT_TRUE(standIn->args().darkness.has_value());
-        EXPECT_DOUBLE_EQ(*standIn->args().darkness, darkness);
-    }
+    // The lid's own darkness goes on from the room's level, over the pieces.
+    const auto lidDark = puzzle->view()->fields.object("black_rect");
+    ASSERT_TRUE(lidDark);
+    EXPECT_DOUBLE_EQ(lidDark->alpha, darkness);
+    EXPECT_EQ(puzzle->view()->child(puzzle->view()->numChildren() - 1), lidDark);
 
     // The drop target is still registered: a release over the old box does nothing.
     quiet();

@@ -325,7 +325,7 @@ TEST_F(MineLocationsTest, TheWoodenBoxShowsItsPictureUntilThePiecesArePlacedThen
     writeNewGame();
     enterAt(45, {{"woodpieces", "placed"}});
     auto g = locationGroup(45);
-    auto puzzle = std::dynamic_pointer_cast<puzzles::StandInPuzzle>(screenview::puzzleOf(g, 45));
+    auto puzzle = screenview::puzzleOf(g, 45);
     ASSERT_TRUE(puzzle);
     EXPECT_TRUE(g->children().empty());
     EXPECT_TRUE(screenview::screen().dragTable.empty());

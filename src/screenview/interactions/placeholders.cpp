@@ -24,15 +24,12 @@ bool scene234GarageDoor(const engine::TapEvent*) { return false; }
 namespace puzzles {
 
 // Puzzle modules: each puzzle's issue. The stand-in keeps the contract and draws nothing.
-PuzzleRef newScene18Puzzle() { return std::make_shared<StandInPuzzle>("scene18Puzzle"); }
-PuzzleRef newScene45Puzzle() { return std::make_shared<StandInPuzzle>("scene45Puzzle"); }
 PuzzleRef newScene70Puzzle() { return std::make_shared<StandInPuzzle>("scene70Puzzle"); }
 PuzzleRef newScene71Puzzle() { return std::make_shared<StandInPuzzle>("scene71Puzzle"); }
 PuzzleRef newScene72Puzzle() { return std::make_shared<StandInPuzzle>("scene72Puzzle"); }
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
 PuzzleRef newScene139Puzzle() { return std::make_shared<StandInPuzzle>("scene139Puzzle"); }
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
-PuzzleRef newScene224Puzzle() { return std::make_shared<StandInPuzzle>("scene224Puzzle"); }
 PuzzleRef newScene226Puzzle() { return std::make_shared<StandInPuzzle>("scene226Puzzle"); }
 PuzzleRef newScene243Puzzle() { return std::make_shared<StandInPuzzle>("scene243Puzzle"); }
 PuzzleRef newScene247Puzzle() { return std::make_shared<StandInPuzzle>("scene247Puzzle"); }
