@@ -30,7 +30,6 @@ PuzzleRef newScene72Puzzle() { return std::make_shared<StandInPuzzle>("scene72Pu
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
 PuzzleRef newScene139Puzzle() { return std::make_shared<StandInPuzzle>("scene139Puzzle"); }
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
-PuzzleRef newScene226Puzzle() { return std::make_shared<StandInPuzzle>("scene226Puzzle"); }
 PuzzleRef newScene243Puzzle() { return std::make_shared<StandInPuzzle>("scene243Puzzle"); }
 PuzzleRef newScene247Puzzle() { return std::make_shared<StandInPuzzle>("scene247Puzzle"); }
 PuzzleRef newScene254Puzzle() { return std::make_shared<StandInMagnetHatch>(); }
