@@ -24,9 +24,6 @@ bool scene234GarageDoor(const engine::TapEvent*) { return false; }
 namespace puzzles {
 
 // Puzzle modules: each puzzle's issue. The stand-in keeps the contract and draws nothing.
-PuzzleRef newScene70Puzzle() { return std::make_shared<StandInPuzzle>("scene70Puzzle"); }
-PuzzleRef newScene71Puzzle() { return std::make_shared<StandInPuzzle>("scene71Puzzle"); }
-PuzzleRef newScene72Puzzle() { return std::make_shared<StandInPuzzle>("scene72Puzzle"); }
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
 PuzzleRef newScene139Puzzle() { return std::make_shared<StandInPuzzle>("scene139Puzzle"); }
 PuzzleRef newScene173Puzzle() { return std::make_shared<StandInPuzzle>("scene173Puzzle"); }
