@@ -111,6 +111,8 @@ TEST(PlayScriptRunner, TapsThroughListenersAndCountsTranslucentLocationsAndTheRa
     const ScriptRun run = runScript(
         "start\nnew-game\nset scene 48\nrestart\ncontinue\ntap scene48Shelf\n"
         "set scene 173\nrestart\ncontinue\nexpect-scene 173\nidle\n"
+        // 173's puzzle holds writes back until it is left: home before the fixture's writes.
+        "home\n"
         "set shouldreset yes\nset hasgivenreview no\nrestart\nexpect-alert \"\"\nalert 2\n"
         "expect playthroughs 1\n");
     EXPECT_EQ(run.status, 0) << run.output;
