@@ -173,28 +173,31 @@ TEST_F(BackTest, TheGearTrainHoldsTheWayBackShutUntilItGivesLeave) {
     EXPECT_EQ(get("scene"), "106");
 }
 
-void fakeDreamTeardown() {
-    sv::after(sv::kCrossfadeMs, [] { sv::screen().busy = false; });
-}
-
-TEST_F(BackTest, DreamScenesStepBackOnceTheirTeardownsExist) {
-    enter("9");
-    press("d2");  // the dream sequence's teardowns are not there yet
-    EXPECT_EQ(get("scene"), "d2");
-    EXPECT_FALSE(sv::screen().busy);
-
-    nav::dreamTeardowns = {fakeDreamTeardown, fakeDreamTeardown, fakeDreamTeardown, fakeDreamTeardown};
-    press("d3");
+TEST_F(BackTest, DreamScenesStepBackToD1OrD2AndD1HasNoWayBack) {
+    enter("d3");
+    EXPECT_EQ(sv::screen().backButton->alpha, 1);
+    EXPECT_TRUE(sv::gobackButtonClick());
     EXPECT_EQ(get("scene"), "d1");
     advance(450);
     EXPECT_EQ(sv::screen().backButton->alpha, 0);
-    finish();
-    sv::screen().backButton->alpha = 1;
-    press("d4");
+    settle();
+    EXPECT_FALSE(sv::screen().busy);
+    EXPECT_EQ(sv::locationGroup(3), nullptr);
+    EXPECT_TRUE(sv::gobackButtonClick());  // d1: nothing
+    EXPECT_EQ(get("scene"), "d1");
+    EXPECT_FALSE(sv::screen().busy);
+
+    sv::sleepScene1to2();
+    settle();
+    sv::sleepScene2to4();
+    settle();
+    EXPECT_TRUE(sv::gobackButtonClick());
     EXPECT_EQ(get("scene"), "d2");
     advance(450);
     EXPECT_EQ(sv::screen().backButton->alpha, 1);
-    nav::dreamTeardowns = {};
+    settle();
+    EXPECT_NE(sv::locationGroup(2), nullptr);
+    EXPECT_EQ(sv::locationGroup(4), nullptr);
 }
 
 // ---- the back arrow ----------------------------------------------------------------------------

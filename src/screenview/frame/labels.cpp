@@ -105,6 +105,22 @@ void animateMainLabel(const TextSet& texts, DisplayTime time) {
 
 void animateMainLabel(const Line& line) { animateMainLabel(line.text, line.ms); }
 
+engine::Ref<engine::Text> attachTitleCard(const engine::GroupRef& group, const TextSet& texts,
+                                          double fontDivisor) {
+    const auto& s = screen();
+    engine::TextOptions o;
+    o.text = getStringByLanguage(texts);
+    o.x = s.layout.W / 2;
+    o.y = s.layout.H / 2;
+    o.font = s.languageFont;
+    o.fontSize = s.textUnit / fontDivisor;
+    o.align = engine::Align::Center;
+    auto card = engine::newText(group, o);
+    card->fill = {1, 1, 1, 1};
+    card->alpha = 0;
+    return card;
+}
+
 void animateMainLabel(const char* en, const char* fr, const char* ru, const char* de, const char* zh,
                       const char* es, const char* pt, const char* it, const char* ja, DisplayTime ms) {
     animateMainLabel(TextSet{en, fr, ru, de, zh, es, pt, it, ja}, ms);

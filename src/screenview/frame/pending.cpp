@@ -4,15 +4,6 @@
 
 namespace screenview {
 
-// Ending sequence issue: the go-home step after the credits.
-void scene234GoHome() {
-    auto& s = screen();
-    s.busy = false;
-    if (s.videoGroup && !s.videoGroup->isRemoved()) s.videoGroup->removeSelf();
-    s.videoGroup.reset();
-    homeButtonClick();
-}
-
 // Next frame issue (the recap, hint viewer, camera host and music player are already their own).
 
 }  // namespace screenview

@@ -100,16 +100,7 @@ void loadPreviouslyOnText() {
     auto& s = screen();
     g_recap = Recap{g_recap.run + 1};
     s.languageFont = languageFontFor(state("language"), s.isPhone);
-    engine::TextOptions o;
-    o.text = getStringByLanguage(kCardText);
-    o.x = s.layout.W / 2;
-    o.y = s.layout.H / 2;
-    o.font = s.languageFont;
-    o.fontSize = s.textUnit / kCardFontDivisor;
-    o.align = engine::Align::Center;
-    auto card = engine::newText(cardLayer(), o);
-    card->fill = {1, 1, 1, 1};
-    card->alpha = 0;
+    auto card = attachTitleCard(cardLayer(), kCardText, kCardFontDivisor);
     transition(card, tweenTo(kCardFadeMs, {{engine::Prop::Alpha, 1}}));
     after(kCardFadeOutAfterMs, [card] {
         transition(card, tweenTo(kCardFadeMs, {{engine::Prop::Alpha, 0}}));

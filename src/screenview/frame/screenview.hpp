@@ -402,6 +402,10 @@ void animateMainLabel(const TextSet& texts, DisplayTime ms = {});
 void animateMainLabel(const Line& line);
 void animateMainLabel(const char* en, const char* fr, const char* ru, const char* de, const char* zh,
                       const char* es, const char* pt, const char* it, const char* ja, DisplayTime ms = {});
+// A title card: the text of the current language, white, centred on the screen in the language font
+// at the text unit over `fontDivisor`, at alpha 0 in the group (its caller fades it in and out).
+engine::Ref<engine::Text> attachTitleCard(const engine::GroupRef& group, const TextSet& texts,
+                                          double fontDivisor);
 // The byte length above which a language's text goes to the small line.
 std::size_t smallLineThreshold(Language language);
 void fadeOutMainLabel();

@@ -332,6 +332,34 @@ bool scene253Symbols(const engine::TapEvent* e = nullptr);
 bool scene255Hatch(const engine::TapEvent* e = nullptr);
 bool scene255Gear(const engine::TapEvent* e = nullptr);
 
-// The dream scenes d1 to d4.
+// The dream scenes d1 to d4: the moves among them (they let the tap go on) and their things to look at.
+bool sleepScene1to2(const engine::TapEvent* e = nullptr);
+bool sleepScene1to3(const engine::TapEvent* e = nullptr);
+bool sleepScene2to4(const engine::TapEvent* e = nullptr);
+bool sleepScene2Door(const engine::TapEvent* e = nullptr);
+bool sleepScene2Supplies(const engine::TapEvent* e = nullptr);
+bool sleepScene3Computer(const engine::TapEvent* e = nullptr);
+// The mirror of d4: true when the dream ends, nothing while busy.
+bool sleepScene4Mirror(const engine::TapEvent* e = nullptr);
+
+// The dream's timed steps after the bed (167) and the mirror (d4), and its two films' listeners.
+void scene167PreVideo();
+void scene167LoadVideo();
+void scene167IntroVideoListener(const engine::VideoEvent& event);
+bool sleepSequenceWakeUpText();
+void scene167PreLoadOutro();
+void scene167LoadOutroVideo();
+void scene167OutroVideoListener(const engine::VideoEvent& event);
+
+// The ending after the car starts at 234, to the title screen.
+void scene233FillCar();
+void scene234FadeInBlackScreen();
+void scene234LoadVideo();
+void finalVideoListener(const engine::VideoEvent& event);
+void showToBeContinuedLabel();
+void scene234GoHome();
+
+// The touch blocker beneath every cut-scene film: uses up every tap.
+bool videoGroupBackground(const engine::TapEvent* e = nullptr);
 
 }  // namespace screenview

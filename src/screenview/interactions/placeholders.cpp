@@ -11,13 +11,8 @@ namespace screenview {
 // Object handlers of locations 74 to 131: the mine-exit and tunnel handler issues.
 
 // Object handlers of locations 159 to 190: the lake and cabin handler issue.
-bool scene167Bed(const engine::TapEvent*) { return false; }
 
 // Object handlers of locations 191 to 256: the ruins, garage and close-up handler issues.
-bool scene233GasOpener(const engine::TapEvent*) { return false; }
-bool scene234GloveBox(const engine::TapEvent*) { return false; }
-bool scene234StartCar(const engine::TapEvent*) { return false; }
-bool scene234GarageDoor(const engine::TapEvent*) { return false; }
 
 }  // namespace screenview
 

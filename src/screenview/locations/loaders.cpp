@@ -1,5 +1,6 @@
 // The loader table: every value of "scene" (locations "1".."256", dream scenes "d1".."d4") with its
 // loader. Loaders still to be built are empty entries; asking for one logs it and builds nothing.
+#include <cassert>
 
 #include "engine/log.hpp"
 #include "screenview/locations/location.hpp"
@@ -26,8 +27,9 @@ std::vector<LoaderEntry> buildTable() {
             if (n >= 1 && n <= kLocationCount) table[n - 1].load = r.loaders[i];
         }
     }
-    // `loadsSleepScene1` .. `loadsSleepScene4` belong to the dream sequence.
-    for (int d = 1; d <= kDreamSceneCount; ++d) table.push_back({"d" + std::to_string(d), nullptr});
+    const std::vector<Loader> dreams = dreamLoaders();
+    assert(dreams.size() == static_cast<size_t>(kDreamSceneCount));
+    for (int d = 1; d <= kDreamSceneCount; ++d) table.push_back({"d" + std::to_string(d), dreams[d - 1]});
     return table;
 }
 

@@ -149,6 +149,16 @@ void clearScene(int location);
 void clearSceneInCrossing(int location);
 // Location 191's teardown for the gondola crossing.
 void clearScene191AfterTransition();
+// The standard teardown of dream scene K (1..4), from the slot of location K; `clearsBusy` false keeps
+// the busy flag set at its end.
+void clearDreamScene(int k, bool clearsBusy);
+// `clearSleepScene1` .. `clearSleepScene4`, and d4's teardown as the dream ends, which keeps the busy
+// flag set.
+void clearSleepScene1();
+void clearSleepScene2();
+void clearSleepScene3();
+void clearSleepScene4();
+void clearSleepScene4OnEnd();
 
 // ---- loaders -----------------------------------------------------------------------------------
 
@@ -173,6 +183,12 @@ LoaderRange facilityLoaders();    // 74..131
 LoaderRange sewerRiverLoaders();  // 132..158
 LoaderRange valleyLoaders();      // 159..190
 LoaderRange lastAreaLoaders();    // 191..256
+// `loadsSleepScene1` .. `loadsSleepScene4`, for "d1".."d4".
+std::vector<Loader> dreamLoaders();
+void loadsSleepScene1();
+void loadsSleepScene2();
+void loadsSleepScene3();
+void loadsSleepScene4();
 // Calls the loader of that value; false (and a console line) when it names no place or its loader is
 // not built yet.
 bool loadScene(const std::string& scene);

@@ -197,4 +197,9 @@ void clearSceneInCrossing(int location) {
 
 void clearScene191AfterTransition() { clearSceneInCrossing(191); }
 
+void clearDreamScene(int k, bool clearsBusy) {
+    assert(k >= 1 && k <= 4);
+    standardTeardown(k, locationGroup(k), TeardownExtra::None, clearsBusy);
+}
+
 }  // namespace screenview

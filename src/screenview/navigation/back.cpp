@@ -1,7 +1,6 @@
 // The back button: the parent map (each place's one step back) and `gobackButtonClick`, which walks it
 // for the back arrow and for puzzles that leave by themselves once solved.
 #include "audio/sound_controller.hpp"
-#include "engine/log.hpp"
 #include "screenview/locations/location.hpp"
 #include "screenview/navigation/lines.hpp"
 #include "screenview/navigation/navigation.hpp"
@@ -139,10 +138,6 @@ void stepBack(const BackEntry& e) {
     if (!e.parent) return;
     if (e.step == BackStep::SoundBeforeBusy && e.soundWhen.holds()) sounds().playSound(e.sound);
     if (screen().busy) return;
-    if (!hasTeardown(e.place)) {
-        engine::print("ERROR: the teardown of \"" + std::string(e.place) + "\" is missing; staying");
-        return;
-    }
     const bool chosen = e.choiceParent && e.choiceWhen.holds();
     const char* sound = chosen ? e.choiceSound : e.sound;
     if (sound && e.step != BackStep::SoundBeforeBusy && (chosen || e.soundWhen.holds())) {

@@ -11,7 +11,8 @@
 
 namespace screenview::nav {
 
-std::array<DreamTeardown, 4> dreamTeardowns{};
+std::array<DreamTeardown, 4> dreamTeardowns{clearSleepScene1, clearSleepScene2, clearSleepScene3,
+                                            clearSleepScene4};
 
 namespace {
 
@@ -93,10 +94,6 @@ bool When::holds() const {
 }
 
 std::string place(int location) { return std::to_string(location); }
-
-bool hasTeardown(const std::string& place) {
-    return !isDream(place) || dreamTeardowns[static_cast<size_t>(place[1] - '1')] != nullptr;
-}
 
 void changeLocation(const std::string& from, const std::string& to) {
     screen().busy = true;

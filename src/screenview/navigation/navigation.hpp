@@ -40,11 +40,9 @@ void changeLocation(const std::string& from, const std::string& to);
 // "Go to": only while the busy flag is clear, the sound (if any) and the change; true when it moved.
 bool goTo(int from, int to, const char* sound = nullptr);
 
-// Teardowns of the dream scenes d1..d4 by number (`clearSleepScene1`..`clearSleepScene4`), bound by
-// the dream sequence; an empty one holds back every move out of its scene.
+// Teardowns of the dream scenes d1..d4 by number (`clearSleepScene1`..`clearSleepScene4`).
 using DreamTeardown = void (*)();
 extern std::array<DreamTeardown, 4> dreamTeardowns;
-bool hasTeardown(const std::string& place);
 
 // ---- the move graph ----------------------------------------------------------------------------
 
