@@ -253,6 +253,45 @@ TEST_F(SequenceTest, TheDreamsCurtainHoldsOffEveryTapUntilItLifts) {
     EXPECT_EQ(get("scene"), "d2");
 }
 
+// A game saved anywhere in the dream resumes as saved: in the dream scene without music and HUD buttons
+// (and without the back arrow in d1), or, once the mirror was tapped, awake in the winter cabin.
+TEST_F(SequenceTest, AGameResumedInTheDreamResumesAsSaved) {
+    struct Case {
+        const char* scene;
+        const char* dreaming;
+        bool hudShown, arrowShown, music;
+    };
+    const Case cases[] = {
+        {"d1", "yes", false, false, false},
+        {"d3", "yes", false, true, false},
+        {"167", "wakeup", true, true, true},
+    };
+    for (const char* track :
+         {"AtonalAmbience1", "TonalAmbience1", "TonalAmbience2", "TonalAmbience3", "TonalAmbience4"})
+        addAsset(std::string("music/") + track + ".mp3", "x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        set("is_dreaming", c.dreaming);
+        set("season", "winter");
+        clearAudio();
+        enter(c.scene);
+        const auto& s = sv::screen();
+        EXPECT_NE(sv::locationGroup(c.scene), nullptr);
+        EXPECT_EQ(s.cameraButton->alpha, c.hudShown ? 1 : 0);
+        EXPECT_EQ(s.inventoryButton->alpha, c.hudShown ? 1 : 0);
+        EXPECT_EQ(s.backButton->alpha, c.arrowShown ? 1 : 0);
+        const auto starts = harness->audioCallsOf("start");
+        EXPECT_EQ(std::any_of(starts.begin(), starts.end(), [](const auto& a) { return a.channel == 10; }),
+                  c.music);
+        EXPECT_TRUE(harness->videoStarts.empty());
+        EXPECT_EQ(get("is_dreaming"), std::string(c.dreaming) == "wakeup" ? "no" : "yes");
+        advance(500);
+        EXPECT_EQ(saysText("terrible dream"), c.music);
+        EXPECT_FALSE(saysText("vivid dream"));
+        leave();
+    }
+}
+
 // ---- locations 233 and 234 ---------------------------------------------------------------------
 
 TEST_F(SequenceTest, TheFuelOpeningTakesTheJerrycanOnce) {
