@@ -73,7 +73,7 @@ private:
 
     engine::Point centre_{};
     engine::Ref<engine::Rect> zone_, marker_;
-    double Hc_ = 0, top_ = 0, bottom_ = 0, travel_ = 0;
+    double Wc_ = 0, Hc_ = 0, top_ = 0, bottom_ = 0, travel_ = 0;
     bool placed_ = false, dragging_ = false;
     double grabOffset_ = 0, prevRotation_ = 0, turned_ = 0;
 };
@@ -81,7 +81,7 @@ private:
 void Scene192Puzzle::build() {
     const auto& g = group();
     const auto& a = args();
-    const double Wc = kInset * (2 * a.sx - 1) * a.W;
+    Wc_ = kInset * (2 * a.sx - 1) * a.W;
     Hc_ = kInset * (2 * a.sy - 1) * a.H;
     top_ = areaPoint(0, kTopLimit).y;
     bottom_ = areaPoint(0, kBottomLimit).y;
@@ -100,7 +100,7 @@ void Scene192Puzzle::build() {
     }
 
     // The handle half of the crank: its left edge on the crank centre, so it turns about it.
-    const double crankWidth = kCrankWidth * Wc, crankHeight = kCrankAspect * crankWidth;
+    const double crankWidth = kCrankWidth * Wc_, crankHeight = kCrankAspect * crankWidth;
     zone_ = engine::newRect(g, centre_.x, centre_.y, kZoneLength * crankWidth, kZoneHeight * crankHeight);
     zone_->id = kZoneId;
     zone_->anchorX = 0;
@@ -115,7 +115,7 @@ void Scene192Puzzle::build() {
     // neither sticks at a limit it is already past nor leaves the gondola beyond its stops.
     const double y =
         std::clamp(screenview::stateNumber("gondala_abspos", top_ + kStartShare * travel_), top_, bottom_);
-    const double markerWidth = kMarkerWidth * Wc;
+    const double markerWidth = kMarkerWidth * Wc_;
     marker_ = engine::newRect(g, areaPoint(kMarkerX, 0).x, y, markerWidth, markerWidth / 0.888);
     marker_->id = "dial";
     marker_->alpha = 0;
@@ -125,8 +125,7 @@ void Scene192Puzzle::build() {
 }
 
 void Scene192Puzzle::addCrank() {
-    const double Wc = kInset * (2 * args().sx - 1) * args().W;
-    const double width = kCrankWidth * Wc, height = kCrankAspect * width;
+    const double width = kCrankWidth * Wc_, height = kCrankAspect * width;
     for (const auto& layer : kCrank) {
         auto img = screenview::attachImgViewFromCenterWidthHeight(layer.file, centre_.x, centre_.y, width,
                                                                   height, group(), layer.id);
