@@ -149,26 +149,4 @@ private:
     PuzzleArgs args_;
 };
 
-// Location 254's magnet hatch until its module lands: the stand-in view, and the two hooks the item
-// label and the special-scene callback call, remembered as they were told.
-class StandInMagnetHatch : public StandInPuzzle {
-public:
-    struct Argument {
-        double x = 0, y = 0;
-        std::string itemImage;
-        int phase = 0;
-    };
-    StandInMagnetHatch() : StandInPuzzle("scene254Puzzle") {}
-    void setIsGoodItemPressed(bool good) override { goodItemPressed_ = good; }
-    void passArgument(double x, double y, const std::string& itemImage, int phase) override {
-        arguments_.push_back({x, y, itemImage, phase});
-    }
-    bool goodItemPressed() const { return goodItemPressed_; }
-    const std::vector<Argument>& arguments() const { return arguments_; }
-
-private:
-    bool goodItemPressed_ = false;
-    std::vector<Argument> arguments_;
-};
-
 }  // namespace puzzles

@@ -9,6 +9,7 @@
 #include "inventory/inventory_query.hpp"
 #include "locations_fixture.hpp"
 #include "puzzles/puzzle.hpp"
+#include "puzzles/scene254_puzzle.hpp"
 
 namespace {
 
@@ -276,7 +277,15 @@ TEST_F(LastAreaTest, GasMaskCoversThePlayAreaOnceAcrossTheHallway) {
 
 // ---- the magnet hatch ----------------------------------------------------------------------------
 
-puzzles::StandInMagnetHatch* hatch() { return screenview::magnetHatch(); }
+puzzles::Scene254Puzzle* hatch() { return screenview::magnetHatch(); }
+
+// A hatch put into the field by hand: it counts what reaches it.
+class CountingHatch : public puzzles::StandInPuzzle {
+public:
+    CountingHatch() : StandInPuzzle("scene254Puzzle") {}
+    void passArgument(double, double, const std::string&, int) override { ++told; }
+    int told = 0;
+};
 
 TEST_F(LastAreaTest, MagnetChosenBeforeTheMoveIsToldToTheHatchAtOnce) {
     struct Case {
@@ -291,10 +300,10 @@ TEST_F(LastAreaTest, MagnetChosenBeforeTheMoveIsToldToTheHatchAtOnce) {
         screen().selectedItemName = c.selected;
         move(253, 254);
         ASSERT_TRUE(hatch());
-        EXPECT_EQ(hatch()->goodItemPressed(), c.good);
+        EXPECT_EQ(hatch()->magnetHeld(), c.good);
         // The item label forwards each change while the hatch is shown.
         screenview::hideItemLabel();
-        EXPECT_FALSE(hatch()->goodItemPressed());
+        EXPECT_FALSE(hatch()->magnetHeld());
         leaveScreen();
     }
 }
@@ -309,18 +318,30 @@ TEST_F(LastAreaTest, DragsReachTheHatchUntilItIsGoneThenTheRegistrationClears) {
     ASSERT_TRUE(bar);
     if (!bar->getInventoryHidden()) screenview::showHideInventoryStack();
     harness->advance(300);
-    auto drag = [&] {
+    // The magnet out of its slot onto `to`, then on to `then`, in small steps.
+    auto drag = [&](engine::Point to, engine::Point then) {
         const auto b = bar->itemImage(1)->contentBounds();
-        harness->drag({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, {400, 200});
+        const engine::Point from{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+        harness->touch(0, engine::Phase::Began, from.x, from.y);
+        auto along = [&](engine::Point a, engine::Point z, int steps) {
+            for (int i = 1; i <= steps; ++i) {
+                const double t = static_cast<double>(i) / steps;
+                harness->touch(0, engine::Phase::Moved, a.x + (z.x - a.x) * t, a.y + (z.y - a.y) * t);
+                harness->advance(16);
+            }
+        };
+        along(from, to, 20);
+        along(to, then, 6);
+        harness->touch(0, engine::Phase::Ended, then.x, then.y);
     };
 
-    drag();
+    // Carried onto the bar's grip and upward, the magnet lifts the bar; the release lets it go.
     ASSERT_TRUE(hatch());
-    const auto& told = hatch()->arguments();
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front().itemImage, "magnet_item.png");
-    EXPECT_EQ(told.front().phase, 0);
-    EXPECT_EQ(told.back().phase, 1);
+    const auto grip = hatch()->gripPoint();
+    drag(grip, {grip.x, grip.y - 30});
+    ASSERT_TRUE(hatch());
+    EXPECT_LT(hatch()->barAngle(), 40);
+    EXPECT_FALSE(hatch()->gripped());
 
     // The hatch goes with its teardown; the next drag finds it gone and ends the registration, so a
     // hatch put back without registering hears nothing.
@@ -328,13 +349,13 @@ TEST_F(LastAreaTest, DragsReachTheHatchUntilItIsGoneThenTheRegistrationClears) {
     screenview::clearScene(254);
     harness->advance(kCrossfadeMs + 1);
     EXPECT_FALSE(hatch());
-    drag();
+    drag({400, 200}, {400, 150});
     auto g = engine::newGroup(screen().locationLayer);
     screenview::setLocationGroup(254, g);
-    auto stray = std::make_shared<puzzles::StandInMagnetHatch>();
+    auto stray = std::make_shared<CountingHatch>();
     g->fields.set("scene254Puzzle", puzzles::PuzzleRef(stray));
-    drag();
-    EXPECT_TRUE(stray->arguments().empty());
+    drag({400, 200}, {400, 150});
+    EXPECT_EQ(stray->told, 0);
 }
 
 // ---- bar rules, fields set on entry, pictures made transparent ------------------------------------

@@ -21,7 +21,5 @@ namespace puzzles {
 // Puzzle modules: each puzzle's issue. The stand-in keeps the contract and draws nothing.
 PuzzleRef newScene75Puzzle() { return std::make_shared<StandInPuzzle>("scene75Puzzle"); }
 PuzzleRef newScene243Puzzle() { return std::make_shared<StandInPuzzle>("scene243Puzzle"); }
-PuzzleRef newScene247Puzzle() { return std::make_shared<StandInPuzzle>("scene247Puzzle"); }
-PuzzleRef newScene254Puzzle() { return std::make_shared<StandInMagnetHatch>(); }
 
 }  // namespace puzzles

@@ -3,6 +3,7 @@
 // 248), the journal (249), the calendar (250), the box with the toggles and its panel (251, 252), the
 // box with symbols (253), the magnet hatch (254) and the excavator lid with its wheel lock (255, 256).
 #include "inventory/inventory.hpp"
+#include "puzzles/scene254_puzzle.hpp"
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/close_up_boxes.hpp"
 #include "screenview/locations/last_area.hpp"
@@ -90,8 +91,8 @@ void puzzleView(int location, const char* firstVisitKey, bool barAway) {
 
 }  // namespace
 
-puzzles::StandInMagnetHatch* magnetHatch() {
-    return dynamic_cast<puzzles::StandInMagnetHatch*>(puzzleOf(locationGroup(254), 254).get());
+puzzles::Scene254Puzzle* magnetHatch() {
+    return dynamic_cast<puzzles::Scene254Puzzle*>(puzzleOf(locationGroup(254), 254).get());
 }
 
 void scene254SpecialSceneTemp(double x, double y, const std::string& itemImage, int phase) {

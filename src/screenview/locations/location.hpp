@@ -8,6 +8,10 @@
 #include "puzzles/puzzle.hpp"
 #include "screenview/frame/screenview.hpp"
 
+namespace puzzles {
+class Scene254Puzzle;
+}
+
 namespace screenview {
 
 inline constexpr int kLocationCount = 256;
@@ -506,7 +510,7 @@ void loadScene256();
 void scene254SpecialSceneTemp(double x, double y, const std::string& itemImage, int phase);
 // The satchel's view has nothing of its own to build; nothing calls it.
 void loadSatchelUI();
-// Location 254's magnet hatch (its stand-in until the module lands) while its puzzle exists, else nullptr.
-puzzles::StandInMagnetHatch* magnetHatch();
+// Location 254's magnet hatch while its puzzle exists, else nullptr.
+puzzles::Scene254Puzzle* magnetHatch();
 
 }  // namespace screenview
