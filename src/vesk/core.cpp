@@ -23,7 +23,9 @@
 #include "vesk/systems/leaderboards.hpp"
 #include "vesk/systems/revmob.hpp"
 #include "vesk/systems/steam.hpp"
+#include "vesk/systems/encryption.hpp"
 #include "vesk/systems/udid.hpp"
+#include "vesk/systems/zip.hpp"
 #include "vesk/systems/unityads.hpp"
 #include "vesk/systems/audio.hpp"
 #include "vesk/systems/camera.hpp"
@@ -72,6 +74,7 @@ std::map<std::string, SystemFactory>& registry() {
         {"gameCentre", make<GameCentre>()}, {"gpgs", make<GPGS>()},     {"gameCircle", make<GameCircle>()},
         {"achievements", make<Achievements>()}, {"leaderboards", make<Leaderboards>()},
         {"steam", make<Steam>()},
+        {"encryption", make<Encryption>()}, {"zip", make<Zip>()},
     };
     return factories;
 }

@@ -3,13 +3,22 @@
 
 #include <map>
 
+#include "vesk/systems/encryption.hpp"
 #include "vesk/systems/system.hpp"
+#include "vesk/systems/zip.hpp"
 
 namespace vesk {
 namespace {
 
-std::map<std::string, std::shared_ptr<Plugin>>& plugins() {
-    static std::map<std::string, std::shared_ptr<Plugin>> registry;
+using Registry = std::map<std::string, std::shared_ptr<Plugin>>;
+
+// What this desktop has of its own: the cipher (OpenSSL) and the archive (libzip) plug-ins.
+Registry builtIn() {
+    return {{"cipher", makeOpenSslCipherPlugin()}, {"zip", makeZipArchivePlugin()}};
+}
+
+Registry& plugins() {
+    static Registry registry = builtIn();
     return registry;
 }
 
@@ -29,7 +38,7 @@ std::shared_ptr<Plugin> findPlugin(const std::string& name) {
 }
 
 void clearPlugins() {
-    plugins().clear();
+    plugins() = builtIn();
 }
 
 Value PluginSystem::call(const std::string& operation, Value arguments, PluginListener listener) {

@@ -1,7 +1,9 @@
 // The plug-ins behind the framework's platform-service adapters (advert networks, device identifiers,
-// game networks, Steamworks). None of these services exists on this desktop, so no plug-in is set by
-// default: every adapter then does nothing and returns nothing. A build that has one sets it by the
-// adapter's plug-in name before the framework is loaded; the tests set fakes.
+// game networks, Steamworks, analytics, battery, clipboard, sharing...). Most of these services do not
+// exist on this desktop, so their plug-ins are not set: such an adapter does nothing and returns
+// nothing. The cipher and archive plug-ins are built in ("cipher" on OpenSSL, "zip" on libzip). A build
+// that has another sets it by the adapter's plug-in name before the framework is loaded; the tests set
+// fakes.
 #pragma once
 #include <functional>
 #include <memory>
@@ -29,7 +31,7 @@ public:
 
 void setPlugin(const std::string& name, std::shared_ptr<Plugin> plugin);  // nullptr removes it
 std::shared_ptr<Plugin> findPlugin(const std::string& name);
-void clearPlugins();
+void clearPlugins();  // back to the built-in plug-ins only
 
 // A system that drives one plug-in, obtained when the system is created.
 class PluginSystem : public System {
