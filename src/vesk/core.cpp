@@ -23,7 +23,17 @@
 #include "vesk/systems/leaderboards.hpp"
 #include "vesk/systems/revmob.hpp"
 #include "vesk/systems/steam.hpp"
+#include "vesk/systems/analytics.hpp"
+#include "vesk/systems/battery.hpp"
+#include "vesk/systems/collision.hpp"
+#include "vesk/systems/empty_adapters.hpp"
 #include "vesk/systems/encryption.hpp"
+#include "vesk/systems/instagram.hpp"
+#include "vesk/systems/network.hpp"
+#include "vesk/systems/pasteboard.hpp"
+#include "vesk/systems/score.hpp"
+#include "vesk/systems/social.hpp"
+#include "vesk/systems/worldtime.hpp"
 #include "vesk/systems/udid.hpp"
 #include "vesk/systems/zip.hpp"
 #include "vesk/systems/unityads.hpp"
@@ -74,7 +84,11 @@ std::map<std::string, SystemFactory>& registry() {
         {"gameCentre", make<GameCentre>()}, {"gpgs", make<GPGS>()},     {"gameCircle", make<GameCircle>()},
         {"achievements", make<Achievements>()}, {"leaderboards", make<Leaderboards>()},
         {"steam", make<Steam>()},
-        {"encryption", make<Encryption>()}, {"zip", make<Zip>()},
+        {"score", make<Score>()},           {"worldtime", make<WorldTime>()}, {"instagram", make<Instagram>()},
+        {"network", make<Network>()},       {"analytics", make<Analytics>()}, {"battery", make<Battery>()},
+        {"collision", make<Collision>()},   {"encryption", make<Encryption>()}, {"pasteboard", make<Pasteboard>()},
+        {"social", make<Social>()},         {"zip", make<Zip>()},             {"cloud", make<Cloud>()},
+        {"facebook", make<Facebook>()},     {"twitter", make<Twitter>()},
     };
     return factories;
 }
