@@ -1,12 +1,21 @@
 // What the loaders and the object handlers of locations 74 to 131 share: the boxes a handler places a
 // new state's pictures in (where the loader shows that state), the light table's pictures by bulb and
-// the gear board's test.
+// the gear board's test and the red drawer's row frames.
 #pragma once
 #include <string>
 
 #include "screenview/locations/location.hpp"
 
 namespace screenview {
+
+// A range of frames or values, both ends included.
+struct FrameRange {
+    double from, to;
+    bool holds(double v) const { return v >= from && v <= to; }
+};
+// The red drawer of 75 (frames 1 to 29) lights one of its three rows while it travels through that
+// row's frames, and none before frame 4; the panel of 76 shows the row of the frame it was left at.
+inline constexpr FrameRange kDrawerRowFrames[] = {{4, 12}, {13, 22}, {23, 29}};
 
 // The dark room of 95 is lit through the dome window: spotlight on and window clean.
 inline bool domeLit() { return stateIs("spotlight", "on") && stateIs("domewindow", "clean"); }

@@ -22,12 +22,7 @@ void pipesAmbience() {
 const Line kNewerSectionLine{{"This section of the facility is definitely more recent than the mines"}, 3500};
 constexpr double kNewerSectionDelayMs = 2000;
 
-// The drawer's frames that light each row of the panel at 76, and the frame from which 78 shows it open.
-struct FrameRange {
-    double from, to;
-    bool holds(double v) const { return v >= from && v <= to; }
-};
-constexpr FrameRange kRowFrames[] = {{4, 12}, {13, 22}, {23, 29}};
+// The drawer's frame from which 78 shows it open.
 constexpr double kDrawerShowsOpenFrom = 8;
 // The pressure dial of 79 by the valve sum.
 constexpr FrameRange kDialLow = {0, 4};
@@ -46,10 +41,11 @@ constexpr Box lights[] = {areaBox(0.40, 0.00, 0.58, 0.10), areaBox(0.08, 0.02, 0
                           areaBox(0.76, 0.02, 0.88, 0.12)};
 }  // namespace boxes74
 
+// The drawer's puzzle lies above these: a tap it does not use (the tape out of reach) reaches them.
 namespace boxes75 {
-constexpr Box drawer = areaBox(0.20, 0.30, 0.80, 0.85);  // the drawer front
-constexpr Box lock = areaBox(0.44, 0.34, 0.56, 0.46);    // its keyhole
-constexpr Box inside = areaBox(0.30, 0.55, 0.70, 0.80);  // the open drawer's inside, in the front
+constexpr Box drawer = {0.26496, 1.35993, 0.16333, 1.7698};  // the drawer and the rows above it
+constexpr Box lock = {0.28, 1.35, 0.5, 1.4};                 // the drawer front, where it is pulled
+constexpr Box inside = {0.36496, 1.61993, 0.20333, 2.37698};  // the way on to the panel, above the drawer
 }  // namespace boxes75
 
 namespace boxes76 {
@@ -164,7 +160,7 @@ void loadScene76() {
     attachImageToGroup(g, "scene76.png");
     const double frame = stateNumber("drawerpos", 1);
     for (int row = 0; row < 3; ++row) {
-        if (!kRowFrames[row].holds(frame)) continue;
+        if (!kDrawerRowFrames[row].holds(frame)) continue;
         const std::string stem = "scene76_row" + std::to_string(row + 1);
         attachImgViewFromConstraintsCB(stem, boxes76::rows[row], g, stem);
     }
