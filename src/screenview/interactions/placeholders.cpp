@@ -19,6 +19,5 @@ namespace screenview {
 namespace puzzles {
 
 // Puzzle modules: each puzzle's issue. The stand-in keeps the contract and draws nothing.
-PuzzleRef newScene243Puzzle() { return std::make_shared<StandInPuzzle>("scene243Puzzle"); }
 
 }  // namespace puzzles
