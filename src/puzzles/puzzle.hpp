@@ -84,8 +84,7 @@ extern bool puzzle_transitioning;                     // set by some members' `f
 extern bool has_begun;                                // a drag is under way (110, 113, 212, 247)
 extern std::array<bool, 6> puzzle_transitioning_tbl;  // 256: an entry is true while that dial turns
 
-// `new` of each module. Modules not built yet come from a stand-in (listed with the other stand-ins
-// in src/screenview/interactions/placeholders.cpp).
+// `new` of each module, defined in the module's own file.
 PuzzleRef newScene2Puzzle();
 PuzzleRef newScene7Puzzle();
 PuzzleRef newScene12Puzzle();
@@ -131,8 +130,8 @@ PuzzleRef newScene254Puzzle();
 PuzzleRef newScene256Puzzle();
 
 // A puzzle that keeps the contract and draws nothing: an empty group of its own, faded in and out
-// like a real puzzle's view, answering every hook and query as a puzzle never solved. Stands in for
-// modules whose issue has not landed.
+// like a real puzzle's view, answering every hook and query as a puzzle never solved. Tests put it
+// in place of a module to try a location on its own.
 class StandInPuzzle : public Puzzle {
 public:
     explicit StandInPuzzle(const char* module) : module_(module) {}

@@ -15,10 +15,9 @@
 //     };
 //     PuzzleRef newScene107Puzzle() { return std::make_shared<Scene107Puzzle>(); }
 //
-// and delete the module's stand-in line in src/screenview/interactions/placeholders.cpp. Put pieces
-// into group() with the layout toolkit; bind listeners with PUZZLE_HANDLER(scene107PressLight), which
-// names the hot spot and drops the call (using the touch up) while the input is locked or once the
-// puzzle is leaving. Schedule through after(): a timer stops with the puzzle's group. On a solve call
+// Put pieces into group() with the layout toolkit; bind listeners with
+// PUZZLE_HANDLER(scene107PressLight), which names the hot spot and drops the call (using the touch up)
+// while the input is locked or once the puzzle is leaving. Schedule through after(): a timer stops with the puzzle's group. On a solve call
 // solve() (solved key, input lock, go-back after the row's delay); an auto-complete writes its keys
 // with batch() and ends with endAutoComplete().
 //

@@ -236,15 +236,4 @@ TEST_F(LocationsTest, ASceneThatNamesNoPlaceEntersLocationOne) {
     EXPECT_TRUE(locationGroup(1));
 }
 
-TEST_F(LocationsTest, ALocationWhoseLoaderIsNotBuiltYetBuildsNothing) {
-    const auto& table = screenview::loaderTable();
-    const auto missing = std::find_if(table.begin(), table.end(), [](const auto& e) { return !e.load; });
-    if (missing == table.end()) GTEST_SKIP() << "every loader is built";
-    data().set("scene", missing->scene);
-    enterScreen();
-    EXPECT_EQ(state("scene"), missing->scene);
-    for (const auto& g : screenview::screen().slots) EXPECT_FALSE(g);
-    EXPECT_TRUE(consoleHas("missing"));
-}
-
 }  // namespace

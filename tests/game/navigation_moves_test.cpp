@@ -81,24 +81,6 @@ TEST_F(MoveTest, VariantsPlayTheirSoundOrShowTheArrowOnlyWhenTheyMove) {
     EXPECT_EQ(sv::screen().backButton->alpha, 1);
 }
 
-TEST_F(MoveTest, AMoveIntoAMissingLoaderLogsItAndStillChangesTheScene) {
-    // A standard move from a built location into one whose loader has not landed yet.
-    const nav::MoveRow* row = nullptr;
-    for (const auto& m : nav::moveGraph()) {
-        const auto* from = sv::loaderEntry(std::to_string(m.from));
-        const auto* to = sv::loaderEntry(std::to_string(m.to));
-        if (m.kind == sv::MoveKind::Standard && from->load && !to->load) row = &m;
-    }
-    if (!row) GTEST_SKIP() << "every loader is built";
-    enter(std::to_string(row->from));
-    EXPECT_EQ(nav::runMove(row->from, row->to), row->result == sv::MoveResult::UsesTap);
-    EXPECT_EQ(get("scene"), std::to_string(row->to));
-    EXPECT_TRUE(consoleHas("loader of \"" + std::to_string(row->to) + "\" is missing"));
-    settle();
-    EXPECT_FALSE(sv::screen().busy);
-    EXPECT_FALSE(sv::locationGroup(row->from));
-}
-
 // ---- special-move tables -----------------------------------------------------------------------
 
 TEST_F(MoveTest, EveryGateRefusesWhileShutAndLeadsThroughWhileOpen) {

@@ -188,7 +188,7 @@ engine::Point playAreaPoint(double px, double py);
 
 // ============================================================================================
 // Neighbour interfaces: the inventory bar and the camera album are built by their own subsystem,
-// which implements these and replaces the factories listed in pending.cpp.
+// which implements these.
 // ============================================================================================
 
 // `invClass`: the inventory bar with its combine panel.
@@ -572,8 +572,8 @@ std::array<double, 4> getIntersectionAbs(Box outer, Box inner);
 std::vector<std::string> splitString(const std::string& text, const std::string& separator);
 
 // ============================================================================================
-// Built by later issues. Declared here so that every caller codes against one surface; until their
-// issue lands, those that init calls have stand-ins in src/screenview/frame/pending.cpp.
+// The frame's extras, built in their own files. Declared here so that every caller codes against one
+// surface.
 // ============================================================================================
 
 // Opening recap, intro video, back arrow by scene.
