@@ -35,6 +35,12 @@ bool titleScreenShowing() {
     return homeview::home() != nullptr && engine::scenes().currentName() == "homeview";
 }
 
+bool leavingForTitle() {
+    if (!screenview::screenExists()) return false;
+    const auto& s = screenview::screen();
+    return s.homePressed || s.leaving;
+}
+
 std::string mainLabelText() {
     if (!screenview::screenExists()) return {};
     const auto& label = screenview::screen().mainLabel;

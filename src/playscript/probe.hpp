@@ -11,6 +11,7 @@ bool titleScreenIdle();
 bool inGameScreenShown();
 bool inGameIdle();  // the busy flag is clear and no location is fading
 bool titleScreenShowing();
+bool leavingForTitle();  // the home button went ahead, or the screen is already being left
 std::string mainLabelText();
 bool locationShown(const std::string& scene);
 engine::GroupRef currentLocationGroup();

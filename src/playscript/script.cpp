@@ -12,12 +12,14 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "engine/engine.hpp"
 #include "engine/headless/harness.hpp"
 #include "inventory/inventory_query.hpp"
 #include "playscript/probe.hpp"
+#include "playscript/temp_documents.hpp"
 #include "startup/entry.hpp"
 #include "vesk/vesk.hpp"
 
@@ -82,16 +84,17 @@ public:
             fs::create_directories(documents_);
             return;
         }
-        std::string pattern = (fs::temp_directory_path() / "ondrel2-play-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw Failure{"cannot create a temporary documents folder"};
-        documents_ = pattern;
-        ownsDocuments_ = true;
-    }
-    void removeDocuments() {
-        if (ownsDocuments_) {
-            std::error_code ec;
-            fs::remove_all(documents_, ec);
+        try {
+            temporary_.emplace();
+        } catch (const std::exception& e) {
+            throw Failure{e.what()};
         }
+        documents_ = temporary_->path();
+    }
+    // Ends the game, then its temporary documents folder goes.
+    void finish() {
+        shutdown();
+        temporary_.reset();
     }
 
     void start() {
@@ -126,6 +129,7 @@ public:
     // Advances in small steps until the condition holds; fails after `limitMs`.
     void waitUntil(const std::function<bool()>& done, double limitMs, const std::string& what) {
         for (double waited = 0; !done(); waited += kStepMs) {
+            if (TempDocuments::stopSignal()) throw Failure{"stopped by a signal"};
             if (waited >= limitMs) {
                 throw Failure{"expected " + what + " within " + std::to_string(int(limitMs)) +
                               " ms, found it still not so"};
@@ -149,7 +153,7 @@ public:
     static constexpr double kStepMs = 50;
     const startup::Options& options_;
     fs::path documents_;
-    bool ownsDocuments_ = false;
+    std::optional<TempDocuments> temporary_;
     std::unique_ptr<engine::headless::Harness> harness_;
 };
 
@@ -163,19 +167,40 @@ double numberArg(const std::string& word, const std::string& what) {
     return v;
 }
 
+// Virtual time a single command may take: an hour covers every timed step of the game, and a typo
+// such as 1e15 fails at once instead of running for ever.
+constexpr double kMaxCommandMs = 3600000;
+
+double timeArg(const std::string& word, const std::string& what) {
+    const double ms = numberArg(word, what);
+    if (ms < 0 || ms > kMaxCommandMs)
+        throw Failure{what + " must be between 0 and " + std::to_string(int(kMaxCommandMs)) + " ms (one hour), found " +
+                      word};
+    return ms;
+}
+
+// Alert buttons are counted from 1; the open alert decides how many there are.
+constexpr int kMaxAlertButtons = 16;
+int buttonArg(const std::string& word) {
+    const double n = numberArg(word, "alert's button");
+    if (n != std::floor(n) || n < 1 || n > kMaxAlertButtons)
+        throw Failure{"alert's button must be a whole number from 1, found " + word};
+    return static_cast<int>(n);
+}
+
 std::string stateText(const std::string& key) {
     auto t = vesk::core().data().text(key);
     return t ? *t : "absent";
 }
 
-// The names that the player could tap now, for failure messages.
+// The names that the player could tap now, for failure messages: listeners that a tap can reach,
+// not those inside a hidden or transparent group.
 std::string tappableNames() {
     std::vector<std::string> names;
     std::function<void(const engine::ObjectRef&)> walk = [&](const engine::ObjectRef& o) {
+        if (!o->canTakeEvents()) return;
         for (const auto& n : o->listenerNames()) {
-            if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end() &&
-                (o->isShown() || o->isHitTestable))
-                names.push_back(n);
+            if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
         }
         if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
             for (const auto& c : g->children()) walk(c);
@@ -211,14 +236,35 @@ std::optional<engine::Point> freePointOf(const engine::ObjectRef& target) {
     return std::nullopt;
 }
 
-// The object stored under that field of the current location's group, or else of its puzzle's group.
-engine::ObjectRef storedObject(Runner& r, const std::string& id) {
-    r.game();
-    for (const auto& g : {probe::currentLocationGroup(), probe::currentPuzzleGroup()}) {
-        if (!g) continue;
-        if (auto o = g->fields.object(id); o && !o->isRemoved()) return o;
+// Every live object stored under field `id` of the object or of anything inside it, outermost first.
+void collectStored(const engine::ObjectRef& o, const std::string& id, std::vector<engine::ObjectRef>& out) {
+    if (!o || o->isRemoved()) return;
+    if (auto found = o->fields.object(id); found && !found->isRemoved() &&
+                                           std::find(out.begin(), out.end(), found) == out.end())
+        out.push_back(found);
+    if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
+        for (const auto& c : g->children()) collectStored(c, id, out);
     }
-    throw Failure{"expected an object stored as " + id + " in the current location or its puzzle, found none"};
+}
+
+// The objects stored under field `id` in the current location's group and its puzzle's groups, at any
+// depth.
+std::vector<engine::ObjectRef> storedObjects(Runner& r, const std::string& id) {
+    r.game();
+    std::vector<engine::ObjectRef> out;
+    for (const auto& g : {probe::currentLocationGroup(), probe::currentPuzzleGroup()}) collectStored(g, id, out);
+    return out;
+}
+
+// The one a finger would find: the first shown, else the first at all.
+engine::ObjectRef storedObject(Runner& r, const std::string& id) {
+    const auto found = storedObjects(r, id);
+    for (const auto& o : found) {
+        if (o->isShown()) return o;
+    }
+    if (found.empty())
+        throw Failure{"expected an object stored as " + id + " in the current location or its puzzle, found none"};
+    return found.front();
 }
 
 // Taps a free point of the target; where listeners above cover it everywhere (a close-up's whole-area
@@ -259,6 +305,8 @@ void waitForInGameIdle(Runner& r) {
     r.game();
     if (probe::titleScreenShowing())
         throw Failure{"expected the in-game screen, found the title screen showing"};
+    if (probe::leavingForTitle())
+        throw Failure{"expected the in-game screen to settle, found it leaving for the title screen (home)"};
     r.waitUntil([] { return probe::inGameIdle(); }, 60000, "the busy flag clear and no location fading");
 }
 
@@ -333,12 +381,28 @@ void combine(Runner& r, const std::vector<std::string>& items) {
     r.game().advance(kPanelStepMs);
 }
 
+// A text as one parsable word of the tree dump: quotes and backslashes escaped, line breaks as \n.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void dumpTree(std::ostream& out, const engine::ObjectRef& o, int depth) {
     static const char* kKinds[] = {"group", "container", "image", "sprite", "rect", "circle", "polygon", "text", "video"};
     out << std::string(depth * 2, ' ') << kKinds[static_cast<int>(o->kind())];
     if (!o->id.empty()) out << " id=" << o->id;
     if (auto img = std::dynamic_pointer_cast<engine::Image>(o)) out << " file=" << img->file;
-    if (auto t = std::dynamic_pointer_cast<engine::Text>(o)) out << " text=\"" << t->text() << "\"";
+    if (auto t = std::dynamic_pointer_cast<engine::Text>(o)) out << " text=\"" << escaped(t->text()) << "\"";
     for (const auto& n : o->listenerNames()) out << " on=" << n;
     const engine::Bounds b = o->contentBounds();
     out << " box=" << b.xMin << "," << b.yMin << "," << b.xMax << "," << b.yMax << " alpha=" << o->alpha
@@ -348,15 +412,37 @@ void dumpTree(std::ostream& out, const engine::ObjectRef& o, int depth) {
     }
 }
 
-// One finger pressed at `from`, moved in a straight line to `to` over `ms` in steps of one frame,
-// then lifted.
+// One finger pressed at the first point, moved along the polyline through the others over `ms` in
+// steps of one frame, then lifted.
 constexpr double kSwipeMs = 300;
 constexpr double kFrameMs = 1000.0 / 60;
-void swipe(Runner& r, engine::Point from, engine::Point to, double ms) {
-    if (ms < 0) throw Failure{"expected a swipe time of 0 ms or more, found " + std::to_string(ms)};
+void swipeAlong(Runner& r, const std::vector<engine::Point>& points, double ms) {
+    std::vector<double> reach{0};  // path length up to each point
+    for (size_t i = 1; i < points.size(); ++i)
+        reach.push_back(reach.back() + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y));
+    auto at = [&](double distance) {
+        for (size_t i = 1; i < points.size(); ++i) {
+            if (distance <= reach[i] || i + 1 == points.size()) {
+                const double span = reach[i] - reach[i - 1];
+                const double t = span > 0 ? std::clamp((distance - reach[i - 1]) / span, 0.0, 1.0) : 1.0;
+                return engine::Point{points[i - 1].x + (points[i].x - points[i - 1].x) * t,
+                                     points[i - 1].y + (points[i].y - points[i - 1].y) * t};
+            }
+        }
+        return points.front();
+    };
+    auto& game = r.game();
     const int steps = std::max(1, static_cast<int>(std::ceil(ms / kFrameMs)));
-    r.game().drag(from, to, steps, ms);
+    game.touch(0, engine::Phase::Began, points.front().x, points.front().y);
+    for (int i = 1; i <= steps; ++i) {
+        game.advance(ms / steps);
+        const engine::Point p = at(reach.back() * i / steps);
+        game.touch(0, engine::Phase::Moved, p.x, p.y);
+    }
+    game.touch(0, engine::Phase::Ended, points.back().x, points.back().y);
 }
+
+void swipe(Runner& r, engine::Point from, engine::Point to, double ms) { swipeAlong(r, {from, to}, ms); }
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream f(path, std::ios::binary);
@@ -372,15 +458,69 @@ struct Command {
     std::function<std::string(const Args&)> check = {};
 };
 
-std::string numbersOnly(const Args& a) {
-    for (const auto& w : a) {
+// The readers of each command's words; the same readers check a script before it plays, so a bad word
+// fails at once and the same way.
+engine::Point pointArg(const Args& a, size_t i) { return {numberArg(a[i], "X"), numberArg(a[i + 1], "Y")}; }
+double swipeTime(const Args& a, size_t i) { return a.size() > i ? timeArg(a[i], "swipe's MS") : kSwipeMs; }
+
+struct SwipePath {
+    double ms;
+    std::vector<engine::Point> points;
+};
+SwipePath pathArgs(const Args& a) {
+    if (a.size() % 2 == 0) throw Failure{"swipe-path takes MS and then X Y pairs, found an odd coordinate"};
+    SwipePath path{timeArg(a[0], "swipe-path's MS"), {}};
+    for (size_t i = 1; i + 1 < a.size(); i += 2) path.points.push_back(pointArg(a, i));
+    return path;
+}
+
+using Reader = std::function<void(const Args&)>;
+std::function<std::string(const Args&)> checkedBy(Reader read) {
+    return [read](const Args& a) -> std::string {
         try {
-            numberArg(w, "\"" + w + "\"");
-        } catch (const Failure&) {
-            return "expected a number, found \"" + w + "\"";
+            read(a);
+        } catch (const Failure& f) {
+            return f.message;
         }
+        return {};
+    };
+}
+
+// Every shown text object of the display tree, in drawing order.
+void collectShownTexts(const engine::ObjectRef& o, std::vector<std::string>& out) {
+    if (!o->isVisible || o->alpha <= 0) return;
+    if (auto t = std::dynamic_pointer_cast<engine::Text>(o); t && t->isShown() && !t->text().empty())
+        out.push_back(t->text());
+    if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
+        for (const auto& c : g->children()) collectShownTexts(c, out);
     }
-    return {};
+}
+
+void expectText(Runner& r, const std::string& wanted) {
+    r.game();
+    std::vector<std::string> shown;
+    collectShownTexts(engine::stage().root(), shown);
+    std::string list;
+    for (const auto& t : shown) {
+        if (t.find(wanted) != std::string::npos) return;
+        list += (list.empty() ? "\"" : ", \"") + escaped(t) + "\"";
+    }
+    throw Failure{"expected a text containing \"" + wanted + "\" on screen, found " + (list.empty() ? "none" : list)};
+}
+
+void expectAbsent(Runner& r, const std::string& id) {
+    for (const auto& o : storedObjects(r, id)) {
+        if (o->isShown()) throw Failure{"expected no object stored as " + id + " on screen, found one shown"};
+    }
+}
+
+void answerAlert(Runner& r, const std::string& word) {
+    const int n = buttonArg(word);
+    const engine::Alert* open = r.game().alert();
+    if (!open) throw Failure{"expected an open alert, found none"};
+    const int buttons = static_cast<int>(open->buttons.size());
+    if (n > buttons) throw Failure{"expected alert button " + word + ", found " + std::to_string(buttons) + " buttons"};
+    r.game().answer(n);
 }
 
 // The command language; every command is one row.
@@ -393,7 +533,9 @@ const std::map<std::string, Command>& commands() {
               r.game();  // must be running
               r.start();
           }}},
-        {"wait", {1, 1, [](Runner& r, const auto& a) { r.game().advance(numberArg(a[0], "wait's MS")); }, numbersOnly}},
+        {"wait",
+         {1, 1, [](Runner& r, const auto& a) { r.game().advance(timeArg(a[0], "wait's MS")); },
+          checkedBy([](const Args& a) { timeArg(a[0], "wait's MS"); })}},
         {"idle", {0, 0, [](Runner& r, const auto&) { waitForInGameIdle(r); }}},
         {"new-game",
          {0, 1,
@@ -446,35 +588,46 @@ const std::map<std::string, Command>& commands() {
         {"inventory", {0, 0, [](Runner& r, const auto&) { tapNamed(r, "inventoryButtonClick"); }}},
         {"tap-id", {1, 1, [](Runner& r, const auto& a) { tapObject(r, storedObject(r, a[0]), a[0]); }}},
         {"swipe",
-         {4, 5,
-          [](Runner& r, const auto& a) {
-              swipe(r, {numberArg(a[0], "X1"), numberArg(a[1], "Y1")},
-                    {numberArg(a[2], "X2"), numberArg(a[3], "Y2")},
-                    a.size() > 4 ? numberArg(a[4], "MS") : kSwipeMs);
-          },
-          numbersOnly}},
+         {4, 5, [](Runner& r, const auto& a) { swipe(r, pointArg(a, 0), pointArg(a, 2), swipeTime(a, 4)); },
+          checkedBy([](const Args& a) {
+              pointArg(a, 0);
+              pointArg(a, 2);
+              swipeTime(a, 4);
+          })}},
         {"swipe-id",
          {3, 4,
           [](Runner& r, const auto& a) {
-              const engine::ObjectRef o = storedObject(r, a[0]);
-              swipe(r, centreOf(o), {numberArg(a[1], "X"), numberArg(a[2], "Y")},
-                    a.size() > 3 ? numberArg(a[3], "MS") : kSwipeMs);
+              swipe(r, centreOf(storedObject(r, a[0])), pointArg(a, 1), swipeTime(a, 3));
           },
-          [](const Args& a) { return numbersOnly(Args(a.begin() + 1, a.end())); }}},
-        {"tap-at",
-         {2, 2,
-          [](Runner& r, const auto& a) { r.game().tap(numberArg(a[0], "X"), numberArg(a[1], "Y")); },
-          numbersOnly}},
-        {"alert",
-         {1, 1,
+          checkedBy([](const Args& a) {
+              pointArg(a, 1);
+              swipeTime(a, 3);
+          })}},
+        {"swipe-from-id",
+         {5, 6,
           [](Runner& r, const auto& a) {
-              if (!r.game().alert()) throw Failure{"expected an open alert, found none"};
-              const int n = static_cast<int>(numberArg(a[0], "alert's button"));
-              if (!r.game().answer(n))
-                  throw Failure{"expected alert button " + a[0] + ", found " +
-                                std::to_string(r.game().alert()->buttons.size()) + " buttons"};
+              const engine::Point centre = centreOf(storedObject(r, a[0]));
+              const engine::Point offset = pointArg(a, 1);
+              swipe(r, {centre.x + offset.x, centre.y + offset.y}, pointArg(a, 3), swipeTime(a, 5));
           },
-          numbersOnly}},
+          checkedBy([](const Args& a) {
+              pointArg(a, 1);
+              pointArg(a, 3);
+              swipeTime(a, 5);
+          })}},
+        {"swipe-path",
+         {5, 999,
+          [](Runner& r, const auto& a) {
+              const SwipePath path = pathArgs(a);
+              swipeAlong(r, path.points, path.ms);
+          },
+          checkedBy([](const Args& a) { pathArgs(a); })}},
+        {"tap-at",
+         {2, 2, [](Runner& r, const auto& a) { r.game().tap(numberArg(a[0], "X"), numberArg(a[1], "Y")); },
+          checkedBy([](const Args& a) { pointArg(a, 0); })}},
+        {"alert",
+         {1, 1, [](Runner& r, const auto& a) { answerAlert(r, a[0]); },
+          checkedBy([](const Args& a) { buttonArg(a[0]); })}},
         {"expect-alert",
          {1, 1,
           [](Runner& r, const auto& a) {
@@ -528,6 +681,8 @@ const std::map<std::string, Command>& commands() {
               if (found.find(a[0]) == std::string::npos)
                   throw Failure{"expected a line containing \"" + a[0] + "\", found \"" + found + "\""};
           }}},
+        {"expect-text", {1, 1, [](Runner& r, const auto& a) { expectText(r, a[0]); }}},
+        {"expect-absent", {1, 1, [](Runner& r, const auto& a) { expectAbsent(r, a[0]); }}},
         {"suspend", {0, 0, [](Runner& r, const auto&) { r.game().suspend(); }}},
         {"screenshot",
          {1, 1,
@@ -611,11 +766,14 @@ int runScript(const startup::Options& options) {
         } catch (const Failure& f) {
             std::cerr << options.script << ":" << line.number << ": " << f.message << "\n";
             status = 1;
-            break;
+        } catch (const std::exception& e) {
+            std::cerr << options.script << ":" << line.number << ": the game failed: " << e.what() << "\n";
+            status = 1;
         }
+        if (status != 0 || TempDocuments::stopSignal()) break;
     }
-    runner.shutdown();
-    runner.removeDocuments();
+    runner.finish();
+    if (TempDocuments::stopSignal()) TempDocuments::stopNow();
     return status;
 }
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -57,10 +59,20 @@ TEST(PlayScriptRunner, BadScriptsAreRefusedBeforeAnythingRuns) {
         {"start\nwait\n", "case.play:2: expected 1 argument(s) for wait, found 0"},
         {"tap \"unclosed\n", "case.play:1: unclosed quote"},
         {"start\nnew-game fast\n", "case.play:2: new-game: expected normal or hard, found \"fast\""},
-        {"start\ntap-at 10 ten\n", "case.play:2: tap-at: expected a number, found \"ten\""},
+        {"start\ntap-at 10 ten\n", "case.play:2: tap-at: Y must be a number, found \"ten\""},
         {"start\nswipe 1 2 3\n", "case.play:2: expected 4+ argument(s) for swipe, found 3"},
-        {"start\nswipe 1 2 3 4 slow\n", "case.play:2: swipe: expected a number, found \"slow\""},
-        {"start\nswipe-id presslight1 10 far\n", "case.play:2: swipe-id: expected a number, found \"far\""},
+        {"start\nswipe 1 2 3 4 slow\n", "case.play:2: swipe: swipe's MS must be a number, found \"slow\""},
+        {"start\nswipe-id presslight1 10 far\n", "case.play:2: swipe-id: Y must be a number, found \"far\""},
+        // Time and button arguments that once never returned or were cast unchecked.
+        {"start\nwait 1e15\n", "case.play:2: wait: wait's MS must be between 0 and 3600000 ms (one hour), found 1e15"},
+        {"start\nswipe 1 2 3 4 1e12\n", "case.play:2: swipe: swipe's MS must be between 0 and 3600000 ms"},
+        {"start\nswipe-path -5 1 2 3 4\n", "case.play:2: swipe-path: swipe-path's MS must be between 0 and"},
+        {"start\nswipe-path 300 1 2 3\n", "case.play:2: expected 5+ argument(s) for swipe-path, found 4"},
+        {"start\nswipe-path 300 1 2 3 4 5\n", "case.play:2: swipe-path: swipe-path takes MS and then X Y pairs"},
+        {"start\nswipe-from-id card 1 2 3\n", "case.play:2: expected 5+ argument(s) for swipe-from-id, found 4"},
+        {"start\nalert 2.9\n", "case.play:2: alert: alert's button must be a whole number from 1, found 2.9"},
+        {"start\nalert 1e10\n", "case.play:2: alert: alert's button must be a whole number from 1, found 1e10"},
+        {"start\nalert 0\n", "case.play:2: alert: alert's button must be a whole number from 1, found 0"},
     };
     for (const auto& c : cases) {
         const ScriptRun run = runScript(c.script);
@@ -75,11 +87,14 @@ TEST(PlayScriptRunner, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
     EXPECT_NE(run.output.find("case.play:2: expected language = klingon, found english"), std::string::npos)
         << run.output;
 
+    // Only what a tap can reach is offered: the main menu, not the buttons of the hidden pages.
     run = runScript("start\ntap noSuchHandler\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("case.play:2: expected a hot spot of noSuchHandler on screen, found: "),
               std::string::npos)
         << run.output;
+    EXPECT_NE(run.output.find("startGameAction"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("tapSegment1"), std::string::npos) << run.output;
 
     run = runScript("start\nexpect startup yes\nset startup yes\nexpect startup yes\n");
     EXPECT_EQ(run.status, 1) << "the first expect fails and stops the script";
@@ -96,6 +111,8 @@ TEST(PlayScriptRunner, ALineFailsAtOnceWhenItsScreenIsGone) {
          "drag trainpipe_item inventoryButtonClick\n",
          "case.play:7: expected the inventory bar, found it gone while paging"},
         {"start\nidle\n", "case.play:2: expected the in-game screen, found the title screen showing"},
+        {"start\nnew-game\nhome\nidle\n",
+         "case.play:4: expected the in-game screen to settle, found it leaving for the title screen (home)"},
     };
     for (const auto& c : cases) {
         const ScriptRun run = runScript(c.script);
@@ -116,6 +133,72 @@ TEST(PlayScriptRunner, TapsThroughListenersAndCountsTranslucentLocationsAndTheRa
         "set shouldreset yes\nset hasgivenreview no\nrestart\nexpect-alert \"\"\nalert 2\n"
         "expect playthroughs 1\n");
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// Objects by field at any depth (the gear board keeps its loose gears in a group of its own), texts
+// anywhere on screen, and a tree dump whose texts stay one parsable word however they are quoted.
+TEST(PlayScriptRunner, FindsStoredObjectsAtAnyDepthAndShownTexts) {
+    const fs::path tree = fs::temp_directory_path() / ("playscript-tree-" + std::to_string(::getpid()) + ".txt");
+    const ScriptRun run = runScript(
+        "start\nnew-game\nset scene 9\nrestart\ncontinue\ntap scene9Sign\nexpect-text \"Storage 2\"\ndump-tree " +
+        tree.string() +
+        "\nset scene 110\nset gear1pos 2\nrestart\ncontinue\n"
+        "expect-alpha movable_circ_1 1\nexpect-absent scene110_green_light\nexpect-absent noSuchId\n"
+        "expect-text \"Storage 2\"\n");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("case.play:16: expected a text containing \"Storage 2\" on screen, found "),
+              std::string::npos)
+        << run.output;
+    std::ifstream in(tree);
+    const std::string dump((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(tree);
+    EXPECT_NE(dump.find(R"(text=" \"Storage 2\". So this is the second storage area. ")"), std::string::npos) << dump;
+
+    const ScriptRun shown = runScript("start\nnew-game\nset scene 110\nrestart\ncontinue\nexpect-absent scene110_red_light\n");
+    EXPECT_EQ(shown.status, 1);
+    EXPECT_NE(shown.output.find("expected no object stored as scene110_red_light on screen, found one shown"),
+              std::string::npos)
+        << shown.output;
+}
+
+// A finger's stroke that turns corners: the shelf lock at 70 opens with one stroke through its free
+// cells, which no straight swipe can draw.
+TEST(PlayScriptRunner, SwipesAlongAPathThroughItsCorners) {
+    const ScriptRun run = runScript(
+        "start\nnew-game\nset scene 70\nrestart\ncontinue\nexpect-scene 70\n"
+        "swipe-path 2000 450 168 367 168 367 85 284 85 202 85 202 168 202 251 284 251 284 334 367 334 450 334 "
+        "450 251 533 251 533 334 616 334 616 416 533 416 450 416 367 416\n"
+        "expect shelfpuzzle1 yes\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// However a run ends, its temporary documents folder goes: at the end, on a failed line, on a
+// termination signal; and a folder that a killed run left behind is swept by the next run.
+TEST(PlayScriptRunner, LeavesNoTemporaryDocumentsBehind) {
+    const fs::path temp = fs::temp_directory_path() / ("playscript-tmp-" + std::to_string(::getpid()));
+    fs::remove_all(temp);
+    fs::create_directories(temp);
+    const fs::path abandoned = temp / "ondrel2-play-999999999-abcdef";  // no such process
+    fs::create_directories(abandoned / "inside");
+    const fs::path file = temp / "case.play";
+    auto leftovers = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(temp)) n += e.path().filename().string().rfind("ondrel2-play-", 0) == 0;
+        return n;
+    };
+    auto play = [&](const std::string& script, const std::string& wrapper) {
+        std::ofstream(file) << script;
+        const std::string cmd = "TMPDIR=" + temp.string() + " " + wrapper + std::string(ONDREL2_BINARY) +
+                                " --headless --placeholder-art --script " + file.string() + " >/dev/null 2>&1";
+        return std::system(cmd.c_str());
+    };
+    play("start\nexpect language klingon\n", "");
+    EXPECT_EQ(leftovers(), 0) << "a failed line, and the abandoned folder swept";
+    std::string forever = "start\nnew-game\n";
+    for (int i = 0; i < 2000; ++i) forever += "wait 3600000\n";
+    play(forever, "timeout -s TERM 0.5 ");
+    EXPECT_EQ(leftovers(), 0) << "a termination signal";
+    fs::remove_all(temp);
 }
 
 }  // namespace

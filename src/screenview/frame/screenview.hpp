@@ -266,6 +266,7 @@ struct ScreenState {
     bool busy = false;
     bool homeAllowed = true;
     bool leaving = false;
+    bool homePressed = false;  // the home button went ahead: the curtain falls and the screen goes
     bool hintLock = false;
     bool hintTransitioning = false;  // the image-hint viewer's transition lock
     bool itemUse = false;

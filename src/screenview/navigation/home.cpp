@@ -74,6 +74,7 @@ bool homeButtonClick(const engine::TapEvent*) {
     auto& s = screen();
     if (s.busy || !s.homeAllowed) return true;
     s.busy = true;  // never cleared again: the screen goes
+    s.homePressed = true;
     fadeOutCurrentPuzzle();
     fadeOutAndDisposeMusic();
     if (!s.curtain) {
