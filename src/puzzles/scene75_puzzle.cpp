@@ -41,7 +41,8 @@ constexpr double kEndX = 0.53103, kEndY = 0.92731;
 constexpr double kDragGain = 1.1;  // the handle moves a little faster than the finger
 constexpr double kHandleSide = 5;
 
-// The drag area (play-area fractions): its top stays put and it grows downward with the drawer.
+// The drag area (play-area fractions, edges): from 0.28 to 1/1.35 across, its top stays at 0.5 and
+// it grows downward with the drawer.
 constexpr double kAreaLeft = 0.28, kAreaRight = 1 / 1.35, kAreaTop = 0.5;
 constexpr double kAreaMinHeight = 1 / 1.4 - 0.5, kAreaMaxHeight = 1 / 1.05 - 0.5;
 
@@ -145,7 +146,7 @@ void Scene75Puzzle::build() {
                                                 "tape_anim");
     }
     dragArea_ = screenview::attachRectViewFromConstraints(
-        {kAreaLeft, kAreaRight, kAreaTop, 1 / (kAreaTop + kAreaMinHeight)}, g, "drag_area");
+        {kAreaLeft, 1 / kAreaRight, kAreaTop, 1 / (kAreaTop + kAreaMinHeight)}, g, "drag_area");
     dragArea_->fill = {0, 0, 0, 0};
     dragArea_->alpha = 0;
     dragArea_->isHitTestable = true;

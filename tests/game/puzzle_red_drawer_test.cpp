@@ -62,8 +62,8 @@ protected:
                std::to_string(static_cast<long long>(std::floor(p.y)));
     }
     // One finger in the drag area, moved by (dx, dy) in `steps` steps.
-    void pull(double dx, double dy, int steps = 10) {
-        const auto from = playAreaPoint(0.4, 0.6);
+    void pull(double dx, double dy, int steps = 10) { pullFrom(playAreaPoint(0.4, 0.6), dx, dy, steps); }
+    void pullFrom(engine::Point from, double dx, double dy, int steps = 10) {
         harness->touch(0, engine::Phase::Began, from.x, from.y);
         for (int i = 1; i <= steps; ++i) {
             harness->touch(0, engine::Phase::Moved, from.x + dx * i / steps, from.y + dy * i / steps);
@@ -107,6 +107,30 @@ TEST_F(RedDrawerTest, ALockedDrawerIgnoresTheFingerUntilTheKeyRevealsTheDragArea
     pull(0, 200);
     EXPECT_EQ(drawerFrame(), 29);
     EXPECT_NEAR(dragAreaHeight(), (1 / 1.05 - 0.5) * playHeight(), 1e-9);
+}
+
+// The drag area runs from 0.28 to 1/1.35 of the play area's width and from its middle down: a finger
+// put down outside it pulls nothing.
+TEST_F(RedDrawerTest, OnlyAFingerPutDownOnTheDragAreaPullsTheDrawer) {
+    struct Case {
+        double x, y;  // play-area point where the finger goes down
+        bool pulls;
+    };
+    const Case cases[] = {
+        {0.27, 0.6, false}, {0.29, 0.6, true},  {1 / 1.35 - 0.01, 0.6, true}, {1 / 1.35 + 0.01, 0.6, false},
+        {0.9, 0.6, false},  {0.4, 0.49, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+        writeNewGame();
+        enter({{"drawer", "unlocked"}});
+        const auto area = objectById(view(), "drag_area")->contentBounds();
+        EXPECT_NEAR(area.xMin, playAreaPoint(0.28, 0).x, 1e-9);
+        EXPECT_NEAR(area.xMax, playAreaPoint(1 / 1.35, 0).x, 1e-9);
+        pullFrom(playAreaPoint(c.x, c.y), 0, 200);
+        EXPECT_EQ(drawerFrame(), c.pulls ? 29 : 1);
+        leaveScreen();
+    }
 }
 
 TEST_F(RedDrawerTest, TheHandleStaysOnItsLineBetweenItsEnds) {
