@@ -43,9 +43,10 @@ constexpr double kDotRadius = 50;
 constexpr double kDotAlpha = 0.01;
 constexpr double kLineMs = 3000;
 
-// Where things sit on the camera art, as play-area boxes.
-constexpr Box kViewportBox{0.075, 1 / 1.46, 0.265, 1 / 1.155};
-constexpr Box kBodyHotSpot{0.052, 1 / 1.08508, 0.152, 1 / 1.0836};
+// Where things sit on the camera art, as play-area boxes (right and bottom as reciprocals: the
+// viewport's right edge is at 1/1.46 of the play area, left of the buttons).
+constexpr Box kViewportBox{0.075, 1.46, 0.265, 1.155};
+constexpr Box kBodyHotSpot{0.052, 1.08508, 0.152, 1.0836};
 
 struct AlbumButton {
     const char* file;

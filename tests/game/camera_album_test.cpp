@@ -35,8 +35,8 @@ protected:
 
     void start() {
         auto c = config();
-        c.pixelWidth = 320;
-        c.pixelHeight = 200;
+        c.pixelWidth = pixelWidth_;
+        c.pixelHeight = pixelHeight_;
         startEngine(c);
         sv::registerScene();
     }
@@ -46,6 +46,12 @@ protected:
         stopEngine();
         start();
         enter();
+    }
+    // The same on a screen of another shape.
+    void restartAt(int pixelWidth, int pixelHeight) {
+        pixelWidth_ = pixelWidth;
+        pixelHeight_ = pixelHeight;
+        restart();
     }
     void enter() {
         engine::scenes().gotoScene(sv::kSceneName);
@@ -82,12 +88,80 @@ protected:
         }
     }
     fs::path photo(int n) const { return documents / camera::photoFile(n); }
+    static engine::Bounds boundsOf(const std::string& handler) {
+        const auto found = engine::stage().findByHandler(handler);
+        if (found.size() != 1) throw std::runtime_error(handler + " is not there once");
+        return found.front()->contentBounds();
+    }
     int shutterStarts() const {
         int n = 0;
         for (const auto& c : harness->audioCallsOf("start")) n += c.channel == 15;
         return n;
     }
+
+private:
+    int pixelWidth_ = 320, pixelHeight_ = 200;
 };
+
+bool inside(const engine::Bounds& inner, const engine::Bounds& outer) {
+    constexpr double kSlack = 1e-6;
+    return inner.xMin >= outer.xMin - kSlack && inner.xMax <= outer.xMax + kSlack &&
+           inner.yMin >= outer.yMin - kSlack && inner.yMax <= outer.yMax + kSlack;
+}
+
+// The viewport runs from 0.075 to 1/1.46 of the play area across and from 0.265 to 1/1.155 down, left
+// of the buttons; the photo fills it, its texts and the turn button lie in it, and the camera body's
+// hot spot from 0.052 to 1/1.08508 and 0.152 to 1/1.0836 holds it all. Screens as wide as the art,
+// wider and narrower.
+TEST_F(CameraAlbumTest, ThePhotoAndItsTextsLieInTheViewportLeftOfTheButtons) {
+    struct Case {
+        int pixelWidth, pixelHeight;
+    };
+    for (const Case c : {Case{320, 200}, Case{440, 200}, Case{300, 240}}) {
+        SCOPED_TRACE(::testing::Message() << c.pixelWidth << "x" << c.pixelHeight);
+        restartAt(c.pixelWidth, c.pixelHeight);
+        const auto& L = sv::screen().layout;
+        const double pw = (2 * L.sx - 1) * L.W, ph = (2 * L.sy - 1) * L.H;
+        const double left = (1 - L.sx) * L.W, top = (1 - L.sy) * L.H;
+        const engine::Bounds viewport{left + 0.075 * pw, top + 0.265 * ph, left + pw / 1.46,
+                                      top + ph / 1.155};
+        const auto v = album().viewport();
+        EXPECT_NEAR(v.x0, viewport.xMin, 1e-9);
+        EXPECT_NEAR(v.y0, viewport.yMin, 1e-9);
+        EXPECT_NEAR(v.w, (1 / 1.46 - 0.075) * pw, 1e-9);
+        EXPECT_NEAR(v.h, (1 / 1.155 - 0.265) * ph, 1e-9);
+
+        const auto photo = album().shownPhoto()->contentBounds();
+        EXPECT_NEAR(photo.xMin, viewport.xMin, 1e-6);
+        EXPECT_NEAR(photo.xMax, viewport.xMax, 1e-6);
+        EXPECT_NEAR(photo.yMin, viewport.yMin, 1e-6);
+        EXPECT_NEAR(photo.yMax, viewport.yMax, 1e-6);
+        int texts = 0;
+        for (const auto& child : sv::screen().cameraOverlay->children()) {
+            if (child->kind() != engine::Kind::Text) continue;
+            ++texts;
+            const auto t = std::static_pointer_cast<engine::Text>(child);
+            EXPECT_TRUE(inside(t->contentBounds(), viewport)) << t->text();
+        }
+        EXPECT_EQ(texts, 3);  // memory, counter, status
+        EXPECT_TRUE(inside(boundsOf("rotatePicture"), viewport));
+        for (const char* button : {"takePicture", "prevPicture", "nextPicture", "trashPicture"}) {
+            EXPECT_GE(boundsOf(button).xMin, viewport.xMax) << button;
+        }
+
+        const engine::Bounds body{left + 0.052 * pw, top + 0.152 * ph, left + pw / 1.08508,
+                                  top + ph / 1.0836};
+        const auto spot = boundsOf("cameraBody");
+        EXPECT_NEAR(spot.xMin, body.xMin, 1e-6);
+        EXPECT_NEAR(spot.xMax, body.xMax, 1e-6);
+        EXPECT_NEAR(spot.yMin, body.yMin, 1e-6);
+        EXPECT_NEAR(spot.yMax, body.yMax, 1e-6);
+        EXPECT_TRUE(inside(viewport, body));
+        for (const char* button : {"takePicture", "prevPicture", "nextPicture", "trashPicture"}) {
+            EXPECT_TRUE(inside(boundsOf(button), body)) << button;
+        }
+    }
+}
 
 TEST_F(CameraAlbumTest, ANewGameShowsTheNoPhotoPictureAndEmptyCounters) {
     auto& a = album();
