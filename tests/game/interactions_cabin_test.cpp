@@ -85,6 +85,32 @@ TEST_F(CabinTest, AGearOnTheBoardGoesToThePuzzleAndTheControlPadKeepsIt) {
     EXPECT_TRUE(holds("gear2_item"));
 }
 
+// The board takes drops from 0.2076 to 1/1.23422 of the play area across and 0.12223 to 1/1.06236
+// down, except in the pad's box over its lower left corner: a gear released anywhere else stays in
+// the bar.
+TEST_F(CabinTest, OnlyAGearReleasedOnTheBoardBesideThePadGoesOnIt) {
+    struct Case {
+        double x, y;  // play-area point of the release
+        bool placed;
+    };
+    const Case cases[] = {
+        {0.19, 0.50, false}, {0.22, 0.50, true},  {0.80, 0.50, true}, {0.82, 0.50, false},
+        {0.50, 0.11, false}, {0.50, 0.13, true},  {0.50, 0.93, true}, {0.50, 0.95, false},
+        {0.25, 0.85, false}, {0.19, 0.93, false}, {0.31, 0.85, true}, {0.25, 0.70, true},
+    };
+    enter("110");
+    auto board = recordingBoard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+        board->attached.clear();
+        if (!holds("gear1_item")) give("gear1_item");
+        const auto at = sv::playAreaPoint(c.x, c.y);
+        releaseAt("gear1_item", at.x, at.y);
+        EXPECT_EQ(board->attached.size(), c.placed ? 1u : 0u);
+        EXPECT_EQ(holds("gear1_item"), !c.placed);
+    }
+}
+
 TEST_F(CabinTest, TheClosedHandleRattlesOnceAtATimeAndSpeaksOfRust) {
     enter("111");
     clearAudio();

@@ -27,9 +27,11 @@ constexpr Box lights[] = {areaBox(0.04, 0.00, 0.14, 0.08), areaBox(0.30, 0.00, 0
                           areaBox(0.56, 0.22, 0.64, 0.30), areaBox(0.86, 0.00, 0.96, 0.08)};
 }  // namespace boxes109
 
+// The board's own box and the pad's, which covers the board's lower left corner (right and bottom as
+// reciprocals).
 namespace boxes110 {
-constexpr Box board = areaBox(0.10, 0.10, 0.90, 0.90);
-constexpr Box controlPad = areaBox(0.02, 0.72, 0.24, 0.98);  // the lower left corner, over the board
+constexpr Box board{0.2076, 1.23422, 0.12223, 1.06236};
+constexpr Box controlPad{0.1783, 3.36926, 0.72128, 1.06104};
 }  // namespace boxes110
 
 namespace boxes112 {
