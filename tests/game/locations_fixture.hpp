@@ -106,6 +106,42 @@ inline std::string handlerOf(const engine::ObjectRef& spot) {
     return names.empty() ? std::string() : names.front();
 }
 
+inline bool inside(const engine::Bounds& inner, const engine::Bounds& outer) {
+    constexpr double kSlack = 1e-6;
+    return inner.xMin >= outer.xMin - kSlack && inner.xMax <= outer.xMax + kSlack &&
+           inner.yMin >= outer.yMin - kSlack && inner.yMax <= outer.yMax + kSlack;
+}
+
+// Pictures that the player pans or scrolls across the screen, larger than it on purpose: they only
+// have to reach into the area.
+inline bool pannedAcross(const std::string& handler) {
+    return handler == "scene113Pan" || handler == "scene212Pan" || handler == "scene247Scroll";
+}
+
+// What under the root, at any depth, a player can tap, press or read and that does not lie inside the
+// area: hot spots and buttons that can take events (named by their handler) and shown texts (by their
+// text), each with its bounds.
+inline std::vector<std::string> outsideOf(const engine::ObjectRef& root, const engine::Bounds& area) {
+    std::vector<std::string> out;
+    auto visit = [&](auto& self, const engine::ObjectRef& o) -> void {
+        const auto text = std::dynamic_pointer_cast<engine::Text>(o);
+        const bool takesInput = o->hasListeners() && o->canTakeEvents();
+        const auto b = o->contentBounds();
+        const bool placed = pannedAcross(handlerOf(o)) ? overlaps(b, area) : inside(b, area);
+        if ((takesInput || (text && o->isShown())) && !placed) {
+            const std::string name = text ? "text \"" + text->text() + "\"" : handlerOf(o);
+            out.push_back((name.empty() ? o->id : name) + " at (" + std::to_string(b.xMin) + ", " +
+                          std::to_string(b.yMin) + ")-(" + std::to_string(b.xMax) + ", " +
+                          std::to_string(b.yMax) + ")");
+        }
+        if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
+            for (const auto& child : g->children()) self(self, child);
+        }
+    };
+    if (root) visit(visit, root);
+    return out;
+}
+
 class LocationsTest : public support::ScreenTest {
 protected:
     LocationsTest() : ScreenTest("locations") {
@@ -156,9 +192,9 @@ protected:
     }
 
     // What must hold of every location in every state: it builds without an error line at the back of
-    // the location layer; each hot spot and drop target names its handler and lies inside the play
-    // area, and none lies over another unless allowed; after the teardown nothing of it is left and the
-    // busy flag is clear.
+    // the location layer; everything of it that can be tapped, pressed or read (its puzzle's too) lies
+    // inside the play area; each hot spot and drop target names its handler, and no hot spot lies over
+    // another unless allowed; after the teardown nothing of it is left and the busy flag is clear.
     void checkBuildAndTeardown(const SweepCase& c, const std::vector<AllowedOverlap>& allowed = {}) {
         SCOPED_TRACE(describeCase(c));
         writeNewGame();
@@ -173,17 +209,14 @@ protected:
         EXPECT_EQ(s.locationLayer->child(0), g) << "the location's group lies at the back";
 
         const auto play = screenview::playAreaRect(screenview::areaBox(0, 0, 1, 1));
-        constexpr double eps = 1e-6;
-        auto inPlay = [&](double xMin, double yMin, double xMax, double yMax) {
-            return xMin >= play.x - eps && yMin >= play.y - eps && xMax <= play.x + play.width + eps &&
-                   yMax <= play.y + play.height + eps;
-        };
+        const engine::Bounds playArea{play.x, play.y, play.x + play.width, play.y + play.height};
+        EXPECT_EQ(outsideOf(s.locationLayer, playArea), std::vector<std::string>{})
+            << "outside the play area";
         const auto spots = hotSpots(g);
         for (size_t i = 0; i < spots.size(); ++i) {
             const std::string name = handlerOf(spots[i]);
             EXPECT_FALSE(name.empty()) << "hot spot " << i << " has no handler name";
             const auto b = spots[i]->contentBounds();
-            EXPECT_TRUE(inPlay(b.xMin, b.yMin, b.xMax, b.yMax)) << name << " lies outside the play area";
             for (size_t j = i + 1; j < spots.size(); ++j) {
                 const std::string other = handlerOf(spots[j]);
                 if (overlapAllowed(allowed, c.location, name, other)) continue;
@@ -192,7 +225,7 @@ protected:
         }
         for (const auto& d : s.dragTable) {
             EXPECT_FALSE(d.handler.name().empty());
-            EXPECT_TRUE(inPlay(d.x, d.y, d.x + d.width, d.y + d.height)) << d.handler.name();
+            EXPECT_TRUE(inside({d.x, d.y, d.x + d.width, d.y + d.height}, playArea)) << d.handler.name();
         }
 
         s.busy = true;

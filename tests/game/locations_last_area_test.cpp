@@ -58,12 +58,6 @@ protected:
     }
 };
 
-bool inside(const engine::Bounds& inner, const engine::Bounds& outer) {
-    constexpr double kSlack = 1e-6;
-    return inner.xMin >= outer.xMin - kSlack && inner.xMax <= outer.xMax + kSlack &&
-           inner.yMin >= outer.yMin - kSlack && inner.yMax <= outer.yMax + kSlack;
-}
-
 // ---- the sweep -----------------------------------------------------------------------------------
 
 // The later states that change what a location builds (every location is also built from a new game).
@@ -140,14 +134,15 @@ TEST_F(LastAreaTest, EveryLocationBuildsCleanlyAndLeavesNothingBehind) {
         EXPECT_FALSE(consoleHasErrorLine());
         EXPECT_EQ(g->parent(), screen().locationLayer.get());
 
-        // Every hot spot and drop target knows its handler and lies in the play area.
+        // Every hot spot and drop target knows its handler; they, the puzzle's and the texts lie in the
+        // play area.
         const auto area = playArea();
         for (const auto& spot : hotSpots(g)) {
             const auto names = spot->listenerNames();
             ASSERT_EQ(names.size(), 1u);
             EXPECT_EQ(names[0].rfind("scene", 0), 0u) << names[0];
-            EXPECT_TRUE(inside(spot->contentBounds(), area)) << names[0];
         }
+        EXPECT_EQ(outsideOf(screen().locationLayer, area), std::vector<std::string>{});
         for (const auto& drop : screen().dragTable) {
             EXPECT_FALSE(drop.handler.name().empty());
             EXPECT_TRUE(inside({drop.x, drop.y, drop.x + drop.width, drop.y + drop.height}, area))
