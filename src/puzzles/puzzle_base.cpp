@@ -6,6 +6,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "audio/sound_controller.hpp"
 #include "homeview/new_game_table.hpp"
@@ -14,6 +15,10 @@
 namespace puzzles {
 
 namespace {
+
+// The puzzles' own batches under way, and whether a solve written inside one waits for its end.
+int openBatches = 0;
+bool solveAwaitsSave = false;
 
 const Member& rowOf(int location) {
     const Member* m = memberOf(location);
@@ -108,7 +113,22 @@ void PuzzleBase::playSound(const std::string& name) const {
 }
 
 void PuzzleBase::writeSolvedKey() {
-    if (member_.solved.key) screenview::setState(member_.solved.key, member_.solved.value);
+    if (!member_.solved.key) return;
+    const bool solving = !isSolved();
+    screenview::setState(member_.solved.key, member_.solved.value);
+    if (solving) saveSolve();
+}
+
+// A solve is never left to the next saving write, even while autosave is off: a kill before it
+// would make the player solve again. Inside a batch it waits for the batch's end, so that the saved
+// copies never hold half of the batch.
+void PuzzleBase::saveSolve() {
+    if (openBatches > 0) {
+        solveAwaitsSave = true;
+        return;
+    }
+    auto& data = vesk::core().data();
+    if (!data.isAutosaveEnabled()) data.save();
 }
 
 void PuzzleBase::solve() {
@@ -133,8 +153,11 @@ void PuzzleBase::endAutoComplete() {
 void PuzzleBase::batch(const std::function<void()>& writes) {
     auto& data = vesk::core().data();
     data.disableAutosave();
+    ++openBatches;
     writes();
+    --openBatches;
     data.enableAutosave();
+    if (openBatches == 0 && std::exchange(solveAwaitsSave, false)) data.save();
 }
 
 std::string PuzzleBase::numberText(double v) {

@@ -17,9 +17,11 @@
 //
 // Put pieces into group() with the layout toolkit; bind listeners with
 // PUZZLE_HANDLER(scene107PressLight), which names the hot spot and drops the call (using the touch up)
-// while the input is locked or once the puzzle is leaving. Schedule through after(): a timer stops with the puzzle's group. On a solve call
-// solve() (solved key, input lock, go-back after the row's delay); an auto-complete writes its keys
-// with batch() and ends with endAutoComplete().
+// while the input is locked or once the puzzle is leaving. Schedule through after(): a timer stops with the
+// puzzle's group. On a solve call solve() (solved key, input lock, go-back after the row's delay), or
+// writeSolvedKey() where the module orders the steps itself: never setState on the solved key, whose
+// write is saved at once even while autosave is off. An auto-complete writes its keys with batch() and
+// ends with endAutoComplete().
 //
 // What the base does from the row: `init` switches autosave off (members marked off), makes the group
 // at alpha 0 in the location layer, sets the input lock while the solved key holds, clears
@@ -92,6 +94,8 @@ protected:
 
     // Solving: the solved key, the input lock, and the go-back after the row's delay where it has one.
     void solve();
+    // The solved key; a solve (the key newly written) is saved at once, autosave on or off, or at the
+    // end of the batch it is written in. Every way a puzzle is solved writes its key through here.
     void writeSolvedKey();
     // After `ms`, back through the back button, if "scene" still names this location. Cancelled when
     // the puzzle leaves.
@@ -103,7 +107,7 @@ protected:
     // value, so that a value from the save never names a picture or a position outside the puzzle's.
     static std::string storedOneOf(const std::string& key, const std::vector<std::string>& allowed);
 
-    // Writes as one batch: autosave off, the writes, autosave on.
+    // Writes as one batch: autosave off, the writes, autosave on (and the save of a solve among them).
     static void batch(const std::function<void()>& writes);
 
     // A position kept in a state key: the shortest decimal text that reads back as the same number.
@@ -125,6 +129,7 @@ private:
     template <class P, class Call>
     auto guarded(Gate gate, Call call);
     bool autosaveSwitched() const;
+    void saveSolve();
 
     const Member& member_;
     PuzzleArgs args_;

@@ -240,7 +240,11 @@ void Scene107Puzzle::evaluate(int lamp) {
     entered_.push_back(lamp);
     if (entered_ != target) return;
     if (s + 1 == kSolvedStage) playSound("EncryptionComplete");
-    screenview::setState("mempuzzle", std::to_string(s + 1));
+    if (s + 1 == kSolvedStage) {
+        writeSolvedKey();
+    } else {
+        screenview::setState("mempuzzle", std::to_string(s + 1));
+    }
     resetEntered();
     setAlpha(group(), stageLampId(s + 1), 1);
     if (s + 1 == kSolvedStage) startTrafficLight();
@@ -274,7 +278,7 @@ void Scene107Puzzle::showStageLamps(int complete) {
 
 void Scene107Puzzle::scene107AutoComplete() {
     if (leaving() || stage() == kSolvedStage || playbackTimer_ != 0) return;
-    screenview::setState("mempuzzle", std::to_string(kSolvedStage));
+    writeSolvedKey();
     playSound("EncryptionComplete");
     showStageLamps(kSolvedStage);
     startTrafficLight();

@@ -238,8 +238,8 @@ void Scene12Puzzle::checkSolved() {
 
 void Scene12Puzzle::scene12AutoComplete() {
     if (!screenview::stateIs("shipcont", "closed") || leaving()) return;
-    batch([] {
-        screenview::setState("shipcont", "open");
+    batch([this] {
+        writeSolvedKey();
         for (int k = 1; k <= kBars; ++k) screenview::setState(dialKey(k), std::to_string(kBarTable[k - 1].target));
     });
     lockInput();

@@ -208,7 +208,7 @@ void Scene139Puzzle::springBack(int frame) {
 }
 
 void Scene139Puzzle::attachLadder() {
-    if (!falling_ && doorFrame_ >= kDoorOpenFrom) screenview::setState("sewer_slidedoor", "open");
+    if (!falling_ && doorFrame_ >= kDoorOpenFrom) writeSolvedKey();
     placeHandle(pointAt(angleOfLeverFrame(kLeverPropped)));
     leverFrame_ = kLeverPropped;
     showLever(kLeverPropped);
@@ -225,7 +225,7 @@ void Scene139Puzzle::doorRule() {
         doorUp_ = true;
         cancel(doorTimer_);
         falling_ = false;
-        if (ladder_) screenview::setState("sewer_slidedoor", "open");
+        if (ladder_) writeSolvedKey();
         playSound("MetalLevel2");
         rise();
     } else if (leverFrame_ <= kLeverBottom && doorUp_) {
@@ -239,8 +239,7 @@ void Scene139Puzzle::rise() {
     doorTimer_ = 0;
     showDoor(doorFrame_);
     // A ladder dropped while the door was still low props it once the door gets this high.
-    if (ladder_ && !falling_ && doorFrame_ >= kDoorOpenFrom && !isSolved())
-        screenview::setState("sewer_slidedoor", "open");
+    if (ladder_ && !falling_ && doorFrame_ >= kDoorOpenFrom && !isSolved()) writeSolvedKey();
     if (doorFrame_ == kFrames) return;
     ++doorFrame_;
     doorTimer_ = after(kDoorStepMs, [this] { rise(); });

@@ -142,7 +142,7 @@ private:
     void buildPiece(int n, Fraction at);
     bool onTarget(int n) const;
     bool allOnTarget() const;
-    void writeAllGood() const;
+    void writeAllGood();
 
     bool dragging_ = false;
     engine::Point last_{};
@@ -277,8 +277,12 @@ bool Scene173Puzzle::allOnTarget() const {
     return true;
 }
 
-void Scene173Puzzle::writeAllGood() const {
-    screenview::setState("all_papers_good", allOnTarget() ? "yes" : "no");
+void Scene173Puzzle::writeAllGood() {
+    if (allOnTarget()) {
+        writeSolvedKey();
+    } else {
+        screenview::setState("all_papers_good", "no");
+    }
 }
 
 bool Scene173Puzzle::scene173NailedPaper() {

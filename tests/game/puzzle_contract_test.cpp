@@ -1,10 +1,12 @@
 // The puzzle contract: the members table, and the shared base's rules (fades, input lock, solve and
 // go-back, autosave, the shared globals, multitouch) on a small module built on it.
+#include <functional>
 #include <set>
 
 #include "locations_fixture.hpp"
 #include "puzzles/members.hpp"
 #include "puzzles/puzzle_base.hpp"
+#include "screenview/hints/hints.hpp"
 #include "screenview/locations/location.hpp"
 
 namespace {
@@ -230,8 +232,9 @@ TEST_F(PuzzleBaseTest, AGoBackDuringAMoveIsNotRepeated) {
     EXPECT_EQ(state("scene"), "22");
 }
 
-// With autosave off the solve stays in memory until the next saving write, a suspend or an exit.
-TEST_F(PuzzleBaseTest, AnOffMembersWritesReachTheSavedCopiesAtTheNextSave) {
+// With autosave off a piece's write stays in memory until the next saving write, a suspend or an
+// exit; the solve is saved at once, and what follows it in the visit waits again.
+TEST_F(PuzzleBaseTest, AnOffMembersWritesReachTheSavedCopiesAtTheNextSaveButItsSolveAtOnce) {
     enum class How { SavingSet, Suspend, Exit };
     for (How how : {How::SavingSet, How::Suspend, How::Exit}) {
         SCOPED_TRACE(static_cast<int>(how));
@@ -240,13 +243,21 @@ TEST_F(PuzzleBaseTest, AnOffMembersWritesReachTheSavedCopiesAtTheNextSave) {
         settle();
         auto probe = installProbe(22);
         EXPECT_FALSE(data().isAutosaveEnabled());
+        data().set("keg_0", "90");
+        EXPECT_EQ(fileCopy().value("keg_0", ""), "0");
         probe->solveNow();
-        EXPECT_EQ(fileCopy().value("keg", ""), "locked");
+        EXPECT_FALSE(data().isAutosaveEnabled());
+        for (const auto& copy : {fileCopy(), prefCopy()}) {
+            EXPECT_EQ(copy.value("keg", ""), "empty");
+            EXPECT_EQ(copy.value("keg_0", ""), "90");  // the whole table as it stands
+        }
+        data().set("keg_0", "180");
+        EXPECT_EQ(fileCopy().value("keg_0", ""), "90");
         switch (how) {
             case How::SavingSet:
                 probe->fadeOut();
                 EXPECT_TRUE(data().isAutosaveEnabled());
-                EXPECT_EQ(fileCopy().value("keg", ""), "locked");  // switching on saves nothing by itself
+                EXPECT_EQ(fileCopy().value("keg_0", ""), "90");  // switching on saves nothing by itself
                 data().set("scene", "20");
                 break;
             case How::Suspend:
@@ -256,8 +267,8 @@ TEST_F(PuzzleBaseTest, AnOffMembersWritesReachTheSavedCopiesAtTheNextSave) {
                 harness->exit();
                 break;
         }
-        EXPECT_EQ(fileCopy().value("keg", ""), "empty");
-        EXPECT_EQ(prefCopy().value("keg", ""), "empty");
+        EXPECT_EQ(fileCopy().value("keg_0", ""), "180");
+        EXPECT_EQ(prefCopy().value("keg_0", ""), "180");
         leaveScreen();
     }
 }
@@ -300,6 +311,76 @@ TEST_F(PuzzleBaseTest, AStandInAnswersAsAPuzzleNeverSolved) {
     EXPECT_FALSE(puzzle->isDoorFalling().falling);
     EXPECT_EQ(puzzle->isDoorFalling().frame, 1);
     EXPECT_EQ(state("keg"), "locked");
+}
+
+// ---- a solve outlives a kill -------------------------------------------------------------------
+
+class SolveSavedTest : public LocationsTest {
+public:
+    // Ends the game as a kill does (no suspend, no exit, nothing left) and launches it again on the
+    // same documents folder.
+    void kill() {
+        stopEngine();
+        auto c = config();
+        c.assets = fs::path(ONDREL2_SOURCE_DIR) / "resources";
+        startEngine(c);
+    }
+    void tapSlot(const std::string& id) {
+        const auto o = screenview::objectById(screenview::puzzleAt(158)->view(), id);
+        ASSERT_TRUE(o) << id;
+        const auto b = o->contentBounds();
+        harness->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    }
+};
+
+// Every way into a solve of a puzzle that runs with autosave off reaches the saved copies at once.
+TEST_F(SolveSavedTest, ASolveByInputStepHintImageHintOrSkipPromptSurvivesAKill) {
+    // The fishing box one swap from done: slots 1 and 5 hold each other's tiles.
+    StateList oneSwapAway;
+    const int target[] = {0, 3, 6, 9, 12, 1, 4, 7, 10, 13, 2, 5, 8, 11, 14};
+    for (int i = 0; i < 15; ++i) {
+        oneSwapAway.emplace_back("fishingbox_dial" + std::to_string(i), std::to_string(target[i]));
+    }
+    oneSwapAway[1].second = "1";
+    oneSwapAway[5].second = "3";
+    using Solve = std::function<void(SolveSavedTest&)>;
+    const Solve swapSlots = [](SolveSavedTest& t) {
+        t.tapSlot("fishingbox_dial1");
+        t.tapSlot("fishingbox_dial5");
+    };
+    const Solve hint = [](SolveSavedTest&) { screenview::hintButtonClick(); };
+    const Solve solveButton = [](SolveSavedTest&) { screenview::hints::sceneHintComplete(146); };
+    const Solve hintYes = [](SolveSavedTest&) {
+        screenview::hintButtonClick();
+        ASSERT_TRUE(engine::alerts().answer(1));
+    };
+    struct Path {
+        const char* name;
+        int location;
+        StateList states;
+        Solve solve;
+        const char* key;
+        const char* value;
+    };
+    const Path paths[] = {
+        {"input", 158, oneSwapAway, swapSlots, "fishing_box", "open"},
+        {"step hint", 158, oneSwapAway, hint, "fishing_box", "open"},
+        {"image-hint solve", 146, {}, solveButton, "sewer_arrowdoor", "open"},
+        {"skip prompt", 107, {{"mempuzzle", "1"}}, hintYes, "mempuzzle", "3"},
+    };
+    for (const Path& p : paths) {
+        SCOPED_TRACE(p.name);
+        writeNewGame();
+        enterAt(p.location, p.states);
+        settle();
+        ASSERT_FALSE(data().isAutosaveEnabled());
+        ASSERT_NE(state(p.key), p.value);
+        p.solve(*this);
+        ASSERT_EQ(state(p.key), p.value);
+        kill();
+        EXPECT_EQ(state(p.key), p.value);
+        EXPECT_EQ(state("scene"), std::to_string(p.location));
+    }
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(DialLocksTest, EachLockOpensFromANewGameByTapsAndGoesBackAfterItsDelay) {
             }
         }
         EXPECT_EQ(state(lock.solvedKey), "open");
-        EXPECT_EQ(fileCopy().value(lock.solvedKey, ""), "closed");  // autosave is off at the lock
+        EXPECT_EQ(fileCopy().value(lock.solvedKey, ""), "open");  // the solve is saved, autosave off or not
         // The lock stays shut to taps, and leaves once the delay since the solving tap is over.
         tapDial(lock.location, lock.keys[0]);
         EXPECT_EQ(state(lock.keys[0]), lock.target[0]);

@@ -65,6 +65,8 @@ TEST_F(MemoryLockTest, ThreeStagesRepeatedInTurnSolveTheLockAndTheTrafficLightSt
     pressLamps({1, 4, 1, 3, 2, 4});
     EXPECT_EQ(state("mempuzzle"), "2");
     EXPECT_EQ(played("EncryptionComplete"), 0u);
+    // Autosave is off while the panel is shown: the stages wait in memory, the solve does not.
+    EXPECT_EQ(fileCopy().value("mempuzzle", ""), "0");
     pressLamps({3, 4, 1, 2, 4, 1});
     EXPECT_EQ(trafficLight(), (std::vector<double>{0, 0, 0}));
     pressLamps({3});
@@ -72,8 +74,8 @@ TEST_F(MemoryLockTest, ThreeStagesRepeatedInTurnSolveTheLockAndTheTrafficLightSt
     EXPECT_EQ(played("EncryptionComplete"), 1u);
     EXPECT_EQ(stageLamps(), (std::vector<double>{1, 1, 1}));
     EXPECT_EQ(trafficLight(), (std::vector<double>{0, 0, 0.8}));
-    // Autosave is off while the panel is shown: the stages wait in memory.
-    EXPECT_EQ(fileCopy().value("mempuzzle", ""), "0");
+    EXPECT_EQ(fileCopy().value("mempuzzle", ""), "3");
+    EXPECT_EQ(prefCopy().value("mempuzzle", ""), "3");
     harness->advance(10000);
     EXPECT_EQ(state("scene"), "107");  // the player stays at the panel
     // Solved, a press still lights and sounds its lamp but changes nothing.
