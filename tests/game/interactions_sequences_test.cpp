@@ -235,8 +235,9 @@ TEST_F(SequenceTest, FilmEventsOtherThanTheEndAreIgnored) {
 }
 
 // From the first fade to black no tap reaches the HUD, the hint button or a hot spot beneath the
-// curtain, which lies above every layer; once the curtain has lifted, taps reach the scene again.
-TEST_F(SequenceTest, TheDreamsCurtainHoldsOffEveryTapUntilItLifts) {
+// curtain, which lies above every layer; once the film is over and the curtain begins to lift, taps
+// reach d1 through it, and only the home button waits for the end of the lift.
+TEST_F(SequenceTest, TheDreamsCurtainHoldsOffEveryTapWhileBlackAndLetsThemThroughAsItLifts) {
     set("season", "summer");
     enter("167");
     sv::scene167Bed();
@@ -244,11 +245,13 @@ TEST_F(SequenceTest, TheDreamsCurtainHoldsOffEveryTapUntilItLifts) {
     const auto layers = topLayers();
     EXPECT_EQ(layers.back(), "curtain");
     expectTapsHeldOff("scene167to168");
-    advance(7000 + 1);  // the missing film ends at once
-    advance(1000);      // the curtain is lifting over d1
-    expectTapsHeldOff("sleepScene1to2");
-    EXPECT_EQ(get("scene"), "d1");
-    advance(600);
+    advance(2400 + 4500 - 1);  // black, 167 gone, the film not yet started
+    ASSERT_TRUE(tapOn("hintButtonClick"));
+    EXPECT_FALSE(sv::screen().hintLock);
+    advance(1 + 1);  // the missing film ends at once: the curtain begins to lift over d1
+    advance(300);
+    EXPECT_GT(curtain(), 0.7);
+    EXPECT_FALSE(sv::screen().homeAllowed);
     ASSERT_TRUE(tapOn("sleepScene1to2"));
     EXPECT_EQ(get("scene"), "d2");
 }

@@ -34,7 +34,8 @@ void closeCurtain(double ms, std::function<void()> then) {
     fadeCurtain(1, ms, std::move(then));
 }
 
-void liftCurtain(double ms, std::function<void()> then) {
+void liftCurtain(double ms, std::function<void()> then, Cover cover) {
+    if (cover == Cover::GoesAtOnce) unblockInputUnderCurtain();
     fadeCurtain(0, ms, [then = std::move(then)] {
         unblockInputUnderCurtain();
         if (then) then();

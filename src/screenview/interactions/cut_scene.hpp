@@ -11,8 +11,11 @@ namespace screenview::cut_scene {
 // The curtain goes in front of every layer (the HUD and the hint overlay too) with its input cover, and
 // fades from where it stands to black over ms; then `then` runs. Without a curtain `then` runs after ms.
 void closeCurtain(double ms, std::function<void()> then);
-// The curtain lifts over ms; at the end its cover goes and `then` runs.
-void liftCurtain(double ms, std::function<void()> then);
+// When the curtain's cover goes as it lifts: at the end of the lift, or at its start, so that taps
+// reach the scene through the fading curtain.
+enum class Cover { TillLifted, GoesAtOnce };
+// The curtain lifts over ms; its cover goes as asked, and at the end `then` runs.
+void liftCurtain(double ms, std::function<void()> then, Cover cover = Cover::TillLifted);
 
 // The screen's video group, made anew when an earlier film removed it.
 engine::GroupRef videoGroup();

@@ -127,10 +127,14 @@ void scene167IntroVideoListener(const engine::VideoEvent& event) {
     if (!cut_scene::filmFinished(event)) return;
     engine::audio().setVolume(kMasterVolume);
     cut_scene::removeFilm(kIntroFilm.field);
-    cut_scene::liftCurtain(kLiftAfterIntroMs, [] {
-        screen().busy = false;
-        screen().homeAllowed = true;
-    });
+    // d1 answers taps while the curtain lifts; only the home button waits for the end.
+    cut_scene::liftCurtain(
+        kLiftAfterIntroMs,
+        [] {
+            screen().busy = false;
+            screen().homeAllowed = true;
+        },
+        cut_scene::Cover::GoesAtOnce);
     after(kDreamLineDelayMs, [] { sleepSequenceWakeUpText(); });
     loadsSleepScene1();
 }
