@@ -200,6 +200,49 @@ TEST_F(RecapTest, AMissingFilmShowsTheErrorAndTheSkipPromptLeadsToTheNormalStart
     EXPECT_EQ(sv::state("starting"), "no");
 }
 
+// Closing the error goes on as the film's end: the film goes 3000 ms later and the screen starts
+// 1500 ms after that, without a tap; the sound track stops with the failed film.
+TEST_F(RecapTest, AFilmThatFailsGoesOnAsItsEndOnceTheErrorIsClosed) {
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing film" : "decode error");
+        if (harness) leave();
+        if (missing) {
+            newGame(false);
+            advance(8000 + 1);
+        } else {
+            addAsset(kFilm);
+            addAsset(kFilmSound);
+            start("yes");
+            harness->videoLengths[kFilm] = 20000;
+            enter();
+            advance(8000 + 3000);
+            harness->failVideo(3, "decode error");
+        }
+        ASSERT_TRUE(harness->alert());
+        EXPECT_EQ(harness->alert()->title, "Error!");
+        advance(500);
+        const auto stops = harness->audioCallsOf("stop");
+        ASSERT_FALSE(stops.empty());
+        EXPECT_EQ(stops.back().channel, kFilmChannel);
+        advance(10000);  // the alert waits for the player
+        EXPECT_FALSE(sv::screen().hud);
+        harness->answer(1);
+        EXPECT_DOUBLE_EQ(engine::audio().getVolume(0), 3);
+        advance(2999);
+        EXPECT_TRUE(skipSpot());
+        advance(1);
+        EXPECT_FALSE(skipSpot());
+        advance(1499);
+        EXPECT_FALSE(sv::screen().hud);
+        advance(1);
+        ASSERT_TRUE(sv::screen().hud);
+        EXPECT_EQ(sv::state("scene"), "1");
+        advance(5500);
+        EXPECT_FALSE(sv::screen().busy);
+        EXPECT_FALSE(harness->alert());
+    }
+}
+
 TEST_F(RecapTest, TheFirstTrackAfterTheRecapIsTheAtonalAmbience) {
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);

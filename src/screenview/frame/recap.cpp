@@ -94,6 +94,14 @@ void stopFilmSound() {
     });
 }
 
+// The film's end (or its error, once the alert is closed): 3000 ms later the film goes, and 1500 ms
+// after that the start-up. Once per recap.
+void filmOver() {
+    if (g_recap.returned || g_recap.fadeOutTimer || g_recap.returnTimer) return;
+    engine::audio().setVolume(kMasterVolume);
+    g_recap.fadeOutTimer = after(kAfterFilmWaitMs, [] { startVideoListenerFadeOut(); });
+}
+
 }  // namespace
 
 void loadPreviouslyOnText() {
@@ -141,13 +149,16 @@ void skipRecapPrompt(const engine::AlertEvent& event) {
 
 void startVideoListener(const engine::VideoEvent& event) {
     if (event.phase == engine::VideoEvent::Phase::Error) {
-        // The skip hot spot stays: the player leaves through the skip prompt.
-        engine::alerts().show("Error!", event.message, {"OK"}, nullptr);
+        // Closing the alert goes on as the film's end does, so that no black screen waits for a tap;
+        // until then, and until the film is removed, the skip prompt is a way out too.
+        stopFilmSound();
+        const unsigned run = g_recap.run;
+        engine::alerts().show("Error!", event.message, {"OK"}, [run](const engine::AlertEvent&) {
+            if (screenExists() && run == g_recap.run) filmOver();
+        });
         return;
     }
-    if (event.phase != engine::VideoEvent::Phase::Ended) return;
-    engine::audio().setVolume(kMasterVolume);
-    g_recap.fadeOutTimer = after(kAfterFilmWaitMs, [] { startVideoListenerFadeOut(); });
+    if (event.phase == engine::VideoEvent::Phase::Ended) filmOver();
 }
 
 void startVideoListenerFadeOut() {
