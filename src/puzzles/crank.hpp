@@ -19,6 +19,12 @@ inline std::array<double, 4> crankShading(double rotation) {
     return {0, s * s, c * c, 0};
 }
 
+// A stored rotation (degrees) brought within half a turn of nothing: the same pose, and a number that
+// a turn of a degree still changes (at 1e30 the crank would never move again); 0 when not finite.
+inline double storedRotation(double degrees) {
+    return std::isfinite(degrees) ? std::remainder(degrees, 360) : 0;
+}
+
 // The turn from the previous rotation to r (positive counter-clockwise), brought within half a turn
 // of nothing; nullopt when there is no turn or the finger jumped further than maxJump degrees.
 inline std::optional<double> crankTurn(double previous, double r, double maxJump) {

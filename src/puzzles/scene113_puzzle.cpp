@@ -33,10 +33,12 @@ private:
     engine::Point plate_{};
 };
 
-// A stored coordinate, or nullopt for "nil", unset or unreadable.
+// A stored coordinate, or nullopt for "nil", unset, unreadable or further off than any screen reaches
+// (brought back onto the bounds, such a view would push the plate off the picture for good).
 std::optional<double> storedCoordinate(const std::string& key) {
+    constexpr double kBeyondAnyScreen = 1e6;
     const double v = screenview::stateNumber(key, NAN);
-    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+    return std::abs(v) < kBeyondAnyScreen ? std::optional<double>(v) : std::nullopt;
 }
 
 void Scene113Puzzle::build() {

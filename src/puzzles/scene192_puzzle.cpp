@@ -107,7 +107,7 @@ void Scene192Puzzle::build() {
     zone_->alpha = 0;
     zone_->isHitTestable = true;
     g->fields.set(kZoneId, zone_);
-    turnTo(screenview::stateNumber("gondala_rot", 0));
+    turnTo(storedRotation(screenview::stateNumber("gondala_rot", 0)));
     const screenview::TouchHandler crank = PUZZLE_HANDLER(scene192Crank);
     zone_->onTouch([crank](const engine::TouchEvent& e) { return crank(e); }, crank.name());
 

@@ -148,7 +148,7 @@ void Scene37Puzzle::build() {
         rect->isHitTestable = true;
         rect->onTouch(PUZZLE_HANDLER(scene37Crank), "scene37Crank");
     }
-    turnTo(storedNumber("winchrot", 0));
+    turnTo(storedRotation(storedNumber("winchrot", 0)));
 
     for (int k = 1; k <= kChainFrames; ++k) {
         const std::string id = "scene37_chain" + std::to_string(k);
