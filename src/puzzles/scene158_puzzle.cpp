@@ -2,6 +2,7 @@
 // pairs. A tap selects a slot, a tap on another swaps their tiles at once, a tap on the selected slot
 // lets it go; the step hint makes one corrective swap.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "puzzles/puzzle_base.hpp"
@@ -52,10 +53,10 @@ void Scene158Puzzle::readTiles() {
     std::array<bool, kSlots> taken{};
     bool valid = true;
     for (int i = 0; i < kSlots && valid; ++i) {
+        // In range before the conversion: a saved 1e30 has no int.
         const double v = screenview::stateNumber(slotKey(i), -1);
-        const int t = static_cast<int>(v);
-        valid = t == v && t >= 0 && t < kSlots && !taken[t];
-        if (valid) taken[t] = true, tiles_[i] = t;
+        valid = v >= 0 && v < kSlots && v == std::floor(v) && !taken[static_cast<int>(v)];
+        if (valid) taken[static_cast<int>(v)] = true, tiles_[i] = static_cast<int>(v);
     }
     if (valid) return;
     for (int i = 0; i < kSlots; ++i) {

@@ -1,0 +1,162 @@
+// What a save may hold in the keys a puzzle builds from: every puzzle's stored start state, set to
+// hostile values (empty, not a number, negative, huge, not finite, 100 KB, out of range, fractional,
+// stored as numbers), builds the puzzle without a fault, and the puzzle left again leaves what is
+// stored valid. Run it in the sanitizer build to see undefined conversions.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "homeview/new_game_table.hpp"
+#include "locations_fixture.hpp"
+#include "puzzles/puzzle.hpp"
+
+namespace {
+
+using namespace locations_testing;
+
+// Keys prefix<first> .. prefix<last>.
+std::vector<std::string> family(const std::string& prefix, int first, int last,
+                                const std::string& suffix = "") {
+    std::vector<std::string> keys;
+    for (int n = first; n <= last; ++n) keys.push_back(prefix + std::to_string(n) + suffix);
+    return keys;
+}
+
+// A puzzle location, what it needs stored to build its pieces at all, and the keys it builds from.
+struct Starts {
+    int location;
+    StateList context;
+    std::vector<std::string> keys;
+};
+
+const std::vector<Starts>& allStarts() {
+    static const std::vector<Starts> starts = {
+        {2, {{"firstaid", "open"}}, {"trainhatch"}},
+        {7, {{"electricbox", "open"}}, family("ebox_plate", 1, 7)},
+        {12, {}, family("ship_dial", 1, 12)},
+        {18, {}, family("padlock_", 1, 6)},
+        {21, {}, family("clr_", 1, 37)},
+        {22, {}, family("keg_", 0, 29)},
+        {32, {}, family("lockerdial_", 1, 4)},
+        {33, {{"mazecard", "placed"}}, {"mazecardpos", "mazecardrot"}},
+        {37, {}, {"winchrot", "dialpos", "winch"}},
+        {45, {{"woodpieces", "placed"}}, family("woodbx_", 1, 8)},
+        {70, {}, {"shelfpuzzle1"}},
+        {71, {}, {"shelfpuzzle2"}},
+        {72, {}, {"shelfpuzzle3"}},
+        {73, {}, family("bunkerdoor", 0, 11)},
+        {75, {{"drawer", "unlocked"}}, {"drawerdrag", "drawerpos"}},
+        {80, {{"brokenpipe", "fixed"}}, {"valve1", "valve2", "valve3", "valve4", "valvesum"}},
+        {107, {}, {"mempuzzle"}},
+        {110, {}, family("gear", 1, 4, "pos")},
+        {113, {}, {"platex_posx", "platex_posy", "binoimg_posx", "binoimg_posy"}},
+        {117, {}, family("buggy", 1, 5)},
+        {125, {}, family("tunnelfusebox", 1, 3)},
+        {127, {}, family("sewerplate", 1, 4)},
+        {139, {{"sewer_ladder", "placed"}}, {"sewer_slidedoor"}},
+        {145, {}, family("bar_pos", 1, 8)},
+        {146, {}, family("sewerdoor_dial", 1, 5)},
+        {158, {}, family("fishingbox_dial", 0, 14)},
+        {173, {}, family("paper", 1, 4)},
+        {175, {}, {"lockpick_1", "lockpick_2", "lockpick_3", "lockpick_4", "lockpick_pressed"}},
+        {178, {}, family("ww_", 1, 41)},
+        {188, {{"camp_box_knob", "placed"}}, family("campbox_knob", 1, 2)},
+        {192, {{"crank", "placed"}}, {"gondala_rot", "gondala_abspos", "gondala_pos"}},
+        {212, {}, {"satchel"}},
+        {221, {}, family("bunkersymbol_", 1, 6)},
+        {222, {}, family("medcab_", 1, 4)},
+        {223, {}, family("garagelever_", 1, 7)},
+        {224, {}, family("cellar_dial_", 1, 4)},
+        {225, {}, family("keypad_dial_", 1, 9)},
+        {226, {}, {"bunkerdoormain"}},
+        {243, {{"xraycard1", "placed"}, {"xraycard2", "placed"}}, {"xraycard1pos", "xraycard2pos"}},
+        {247, {}, {"blacklightbulb", "normallightbulb"}},
+        {252, {}, family("windex_", 1, 36)},
+        {254, {}, {"magnetlidangle", "num_gears_taken"}},
+        {256, {}, family("exclid", 1, 6)},
+    };
+    return starts;
+}
+
+const std::vector<vesk::Value>& hostileValues() {
+    static const std::vector<vesk::Value> values = {
+        "",
+        "abc",
+        "-1",
+        "1e300",
+        "nan",
+        "inf",
+        std::string(100 * 1024, '9'),
+        "99",
+        "3e9",
+        "0.5",
+        "1e300_-1e300",
+        vesk::Value(1e30),
+        vesk::Value(-1e30),
+    };
+    return values;
+}
+
+std::string shown(const vesk::Value& v) {
+    std::string text = v.is_string() ? '"' + v.get<std::string>() + '"' : v.dump();
+    return text.size() > 24 ? text.substr(0, 24) + "..." : text;
+}
+
+// A stored value as a puzzle may leave it: the text it had before the build, or a text the puzzle
+// wrote that reads back as what it is (no empty text, no runaway length, no number that is not
+// finite or that no piece can hold).
+bool validAfterBuild(const vesk::Value& before, const vesk::Value& after) {
+    if (after == before) return true;
+    if (!after.is_string()) return false;
+    const std::string text = after.get<std::string>();
+    if (text.empty() || text.size() > 64) return false;
+    char* end = nullptr;
+    const double d = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() && *end == '\0') return std::isfinite(d) && std::abs(d) < 1e9;
+    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos;
+}
+
+class SavedValuesTest : public LocationsTest {
+protected:
+    // A new game's state in memory only, autosave off until a puzzle switches it on: the build reads
+    // the keys from the live table, and the cases need not wait for the disk.
+    void newGameInMemory() { ScreenTest::writeNewGame({{"starting", "no"}, {"language", "english"}}); }
+};
+
+TEST_F(SavedValuesTest, EveryPuzzleBuildsFromHostileStoredValuesAndLeavesValidOnes) {
+    ASSERT_EQ(allStarts().size(), puzzles::members().size());
+    for (const Starts& s : allStarts()) {
+        for (const vesk::Value& hostile : hostileValues()) {
+            // Every key at once, then only the last with the others as a new game has them.
+            for (const bool all : {true, false}) {
+                if (!all && s.keys.size() == 1) continue;
+                SCOPED_TRACE(std::to_string(s.location) + " " + shown(hostile) +
+                             (all ? " in every key" : " in the last key"));
+                newGameInMemory();
+                setStates(s.context);
+                for (size_t k = all ? 0 : s.keys.size() - 1; k < s.keys.size(); ++k)
+                    data().contents()[s.keys[k]] = hostile;
+                std::vector<vesk::Value> before;
+                for (const auto& key : s.keys) before.push_back(data().get(key));
+                enterAt(s.location);
+                harness->advance(600);
+                const auto puzzle = screenview::puzzleAt(s.location);
+                ASSERT_TRUE(puzzle);
+                ASSERT_TRUE(puzzle->view());
+                EXPECT_FALSE(puzzle->view()->isRemoved());
+                // Left as a move leaves it, so that what leaving writes is judged too.
+                screenview::screen().busy = true;
+                screenview::clearScene(s.location);
+                harness->advance(600);
+                for (size_t k = 0; k < s.keys.size(); ++k) {
+                    const auto after = data().get(s.keys[k]);
+                    EXPECT_TRUE(validAfterBuild(before[k], after)) << s.keys[k] << " = " << shown(after);
+                }
+                leaveScreen();
+                harness->advance(100);
+            }
+        }
+    }
+}
+
+}  // namespace
