@@ -202,6 +202,90 @@ TEST_F(LocationsTest, ActChangesOfTheOtherLocations) {
     EXPECT_EQ(state("act"), "2_2");
 }
 
+// ---- first-visit keys -------------------------------------------------------------------------
+
+// The "...seen" keys and their values.
+std::map<std::string, std::string> seenKeys(const vesk::Value& table) {
+    std::map<std::string, std::string> out;
+    for (const auto& [key, value] : table.items()) {
+        if (key.size() >= 4 && key.compare(key.size() - 4, 4, "seen") == 0 && value.is_string())
+            out[key] = value.get<std::string>();
+    }
+    return out;
+}
+
+// The keys whose value differs after, with the value after.
+std::map<std::string, std::string> changedKeys(const std::map<std::string, std::string>& before,
+                                               const std::map<std::string, std::string>& after) {
+    std::map<std::string, std::string> out;
+    for (const auto& [key, value] : after) {
+        const auto old = before.find(key);
+        if (old == before.end() || old->second != value) out[key] = value;
+    }
+    return out;
+}
+
+TEST_F(LocationsTest, EachPlaceWritesItsOwnFirstVisitKeyAndNoOther) {
+    struct Case {
+        std::string place;
+        const char* key;  // nullptr: the place writes none
+        StateList states = {};
+    };
+    // clang-format off
+    const std::map<std::string, const char*> keyOf = {
+        {"3", "trainwindowseen"}, {"4", "trainpipeseen"}, {"5", "outsidetrainseen"},
+        {"10", "storagecontainerseen"}, {"12", "shipmentpuzzleseen"}, {"15", "mainmineseen"},
+        {"16", "rockroomseen"}, {"20", "kegseen"}, {"23", "underscaffoldseen"}, {"26", "aftermainmineseen"},
+        {"29", "woodenroomseen"}, {"34", "bpseen"}, {"36", "rockroominsideseen"}, {"41", "rockroomunderseen"},
+        {"42", "clockseen"}, {"43", "darkhallwayseen"}, {"48", "shieldseen"}, {"50", "explosiveroomseen"},
+        {"51", "scaffoldupperseen"}, {"55", "minesideseen"}, {"56", "largegearseen"},
+        {"57", "gashallwayseen"}, {"58", "minecartseen"}, {"61", "concretewallseen"},
+        {"63", "pastconcretewallseen"}, {"68", "storageroomseen"}, {"74", "scene74seen"},
+        {"78", "machineroomseen"}, {"82", "slidingdoorseen"}, {"84", "semicircleseen"},
+        {"86", "semicircleroom1seen"}, {"90", "semicircledarkroomseen"}, {"97", "semicircleroom2seen"},
+        {"104", "boothseen"}, {"112", "collapsedbridgeseen"}, {"114", "cabininsideseen"},
+        {"120", "constructionseen"}, {"122", "constructionendseen"}, {"134", "cisternseen"},
+        {"141", "sewerdoor1seen"}, {"143", "sewerdoor2seen"}, {"151", "storageroomseen"},
+        {"156", "fishingboxseen"}, {"163", "villageseen"}, {"167", "villagecabininsideseen"},
+        {"169", "atticseen"}, {"176", "waterwheelinsideseen"}, {"183", "acrosslakeseen"}, {"184", "campseen"},
+        {"187", "dugspotseen"}, {"190", "gondalaseen"}, {"193", "waterwheelsideroomseen"},
+        {"197", "hangingbagseen"}, {"201", "ruinsseen"}, {"208", "bunkerdoorseen"}, {"211", "cellarseen"},
+        {"213", "satchelseen"}, {"215", "bunkerinsideseen"}, {"216", "medicalroomseen"},
+        {"217", "medicalposterseen"}, {"223", "garagecontrollerseen"}, {"224", "cellarpuzzleseen"},
+        {"225", "portablefencedareaseen"}, {"227", "fenceoutsideseen"}, {"230", "garageseen"},
+        {"235", "fencedoffareaseen"}, {"240", "boothinsideseen"}, {"242", "medicaltentinsideseen"},
+        {"252", "windexboxseen"}, {"253", "boxsymbolsseen"}, {"254", "magnetboxseen"},
+        {"256", "excavatorlidseen"},
+    };
+    // clang-format on
+    // Every place from a new game (the dream scenes write none), then the three whose key waits for a
+    // state: the traffic lights running, the gear board solved, both sewer valves open.
+    std::vector<Case> cases;
+    for (const auto& e : screenview::loaderTable()) {
+        const auto found = keyOf.find(e.scene);
+        cases.push_back({e.scene, found == keyOf.end() ? nullptr : found->second});
+    }
+    cases.push_back({"100", "trafficlightseen", {{"mempuzzle", "3"}}});
+    cases.push_back({"105", "parkadeseen", {{"gearpzl", "yes"}}});
+    cases.push_back({"138", "floatingboxesseen", {{"sewer_valve1", "on"}, {"sewer_valve2", "on"}}});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE("at " + c.place + describeCase({0, c.states}).substr(1));
+        ScreenTest::writeNewGame(c.states);  // in memory: nothing here needs the save
+        set("starting", "no");
+        const auto before = seenKeys(data().contents());
+        if (c.key) {
+            EXPECT_EQ(before.at(c.key), "no");
+        }
+        data().set("scene", c.place);
+        enterScreen();
+        std::map<std::string, std::string> expected;
+        if (c.key) expected[c.key] = "yes";
+        EXPECT_EQ(changedKeys(before, seenKeys(data().contents())), expected);
+        leaveScreen();
+    }
+}
+
 // ---- entering the saved location ---------------------------------------------------------------
 
 TEST_F(LocationsTest, EnteringBuildsOnlyTheSavedLocation) {
