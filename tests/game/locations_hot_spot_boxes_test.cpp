@@ -1,0 +1,159 @@
+// Hot spots whose boxes are fixed numbers rather than the art's outline: worked out here from the four
+// numbers on a screen wider than the art, each box holds a hot spot (or drop target) of its handler, and
+// a tap (or a dropped item) at its centre reaches that handler.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "locations_fixture.hpp"
+
+namespace {
+
+using namespace locations_testing;
+
+// left, 1/right, top, 1/bottom: fractions of the play area, the right and bottom edges as reciprocals.
+struct EdgeBox {
+    double left, rightReciprocal, top, bottomReciprocal;
+};
+
+enum class Reach { Tap, Drop, TapAndDrop };
+
+struct BoxCase {
+    int location;
+    StateList states;
+    EdgeBox box;
+    const char* handler;
+    Reach reach = Reach::Tap;
+};
+
+const std::vector<BoxCase>& boxCases() {
+    static const std::vector<BoxCase> cases = {
+        {33, {}, {0.20237, 1.13142, 0.019485, 1.01057}, "scene33Maze", Reach::TapAndDrop},
+        {45, {}, {0.1, 1.1, 0.1, 1.1}, "scene45AddPuzzlePieces", Reach::TapAndDrop},
+        {139, {}, {0, 3.08517, 0.36378, 1}, "scene139Lever", Reach::TapAndDrop},
+        {144, {{"sewer_barpzl", "open"}}, {0.301431, 1.23941, 0, 1}, "scene144BookForeground"},
+        {144, {{"sewer_barpzl", "open"}}, {0.301431, 1.23941, 0, 4.004898}, "scene144BookTitle"},
+        {191, {{"gondala_pos", "4"}}, {0.25248, 1.295, 0.2596, 1.20737}, "scene191Otherside"},
+        {191, {{"gondala_pos", "2"}}, {0.36248, 1.395, 0.2596, 1.6237}, "scene191Otherside"},
+        {197, {{"satchel", "up"}}, {0.35321, 1.7633, 0.0308, 1.68023}, "scene197to212", Reach::TapAndDrop},
+        {197, {{"satchel", "down"}}, {0.35321, 1.7633, 0.0308, 2.08023}, "scene197to212"},
+        {208, {}, {0.09446, 3.4417, 0.32951, 1.64151}, "scene208to209"},
+        {210, {}, {0.29257, 1.8613, 0.57492, 1.39846}, "scene210Hexkey"},
+        {213, {}, {0.5021, 1.5633, 0.4008, 1.7023}, "scene213Paper"},
+        {213, {}, {0.0021, 1.0033, 0.008, 1.00023}, "scene213PaperBackground"},
+        {213, {}, {0.2021, 1.2533, 0.1008, 1.1523}, "scene213PaperForeground"},
+        // The bunker's two doorways follow the art rather than fixed numbers; they stand here so that the
+        // two exits cannot trade places unseen.
+        {215, {}, {0.05, 1 / 0.40, 0.25, 1 / 0.90}, "scene215to216"},
+        {215, {}, {0.55, 1 / 0.90, 0.25, 1 / 0.90}, "scene215to220"},
+        {223, {}, {0.16407, 1.18427, 0.07112, 4.50626}, "scene223Numbers"},
+        {230, {}, {0.507, 1.01427, 0.4512, 1.1626}, "scene230to231"},
+        {230, {}, {0.58, 1.51427, 0.362, 1.8626}, "scene230to231"},
+        {234, {}, {0.67066, 1.19588, 0.43803, 1.66834}, "scene234GloveBox"},
+        {234, {}, {0.2, 2.01427, 0.42, 1.2026}, "scene234StartCar"},
+        {234, {}, {0.45, 1.48427, 0.59, 1.0026}, "scene234StartCar"},
+        {243, {}, {0.10236, 1.1568, 0.11399, 1.13608}, "scene243XrayLight", Reach::Drop},
+        {246, {}, {0.10615, 1.97271, 0.0682, 1.07303}, "scene246Page1"},
+        {246, {}, {0.52615, 1.07271, 0.0682, 1.07303}, "scene246Page2"},
+        {249, {}, {0.10615, 1.97271, 0.0682, 1.07303}, "scene249Page1"},
+        {249, {}, {0.52615, 1.07271, 0.0682, 1.07303}, "scene249Page2"},
+    };
+    return cases;
+}
+
+class HotSpotBoxesTest : public LocationsTest {
+protected:
+    // A screen of aspect 2.5: the play area leaves margins left and right, so a box read against the
+    // whole screen instead of the play area lands elsewhere.
+    HotSpotBoxesTest() {
+        stopEngine();
+        auto c = config();
+        c.assets = fs::path(ONDREL2_SOURCE_DIR) / "resources";
+        c.pixelWidth = 2000;
+        c.pixelHeight = 800;
+        startEngine(c);
+        writeNewGame();
+    }
+
+    // The box in content units, from the layout the screen took.
+    static engine::Bounds rectOf(const EdgeBox& b) {
+        const auto& L = screenview::screen().layout;
+        const double playWidth = (2 * L.sx - 1) * L.W, playHeight = (2 * L.sy - 1) * L.H;
+        const double x = (1 - L.sx) * L.W, y = (1 - L.sy) * L.H;
+        return {x + b.left * playWidth, y + b.top * playHeight, x + playWidth / b.rightReciprocal,
+                y + playHeight / b.bottomReciprocal};
+    }
+    static bool same(const engine::Bounds& a, const engine::Bounds& b) {
+        constexpr double eps = 1e-6;
+        return std::abs(a.xMin - b.xMin) < eps && std::abs(a.yMin - b.yMin) < eps &&
+               std::abs(a.xMax - b.xMax) < eps && std::abs(a.yMax - b.yMax) < eps;
+    }
+    static std::string print(const engine::Bounds& b) {
+        return ::testing::PrintToString(std::vector<double>{b.xMin, b.yMin, b.xMax, b.yMax});
+    }
+    // The boxes of that handler's hot spots on screen, or of its drop targets.
+    static std::vector<engine::Bounds> hotSpotBoxes(const std::string& handler) {
+        std::vector<engine::Bounds> out;
+        for (const auto& spot : engine::stage().findByHandler(handler)) out.push_back(spot->contentBounds());
+        return out;
+    }
+    static std::vector<engine::Bounds> dropBoxes(const std::string& handler) {
+        std::vector<engine::Bounds> out;
+        for (const auto& d : screenview::screen().dragTable) {
+            if (d.handler.name() == handler) out.push_back({d.x, d.y, d.x + d.width, d.y + d.height});
+        }
+        return out;
+    }
+    static void expectOneOn(const std::vector<engine::Bounds>& boxes, const engine::Bounds& box) {
+        std::vector<std::string> found;
+        for (const auto& b : boxes) found.push_back(print(b));
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return same(b, box); }))
+            << "expected one on " << print(box) << ", found " << ::testing::PrintToString(found);
+    }
+
+    // Every named listener a tap there calls, in order.
+    std::vector<std::string> listenersTappedAt(engine::Point p) {
+        std::vector<std::string> called;
+        const auto previous =
+            engine::watchListenerCalls([&](const std::string& name) { called.push_back(name); });
+        harness->tap(p.x, p.y);
+        engine::watchListenerCalls(previous);
+        return called;
+    }
+
+    // The drop target an item let go there falls to: the table's latest entry holding the point.
+    static std::string dropTargetAt(engine::Point p) {
+        const auto& table = screenview::screen().dragTable;
+        for (auto it = table.rbegin(); it != table.rend(); ++it) {
+            if (screenview::eventDidIntersect(p.x, p.y, it->x, it->y, it->width, it->height))
+                return it->handler.name();
+        }
+        return "none";
+    }
+};
+
+TEST_F(HotSpotBoxesTest, EachFixedBoxHoldsItsHandlerAndItsCentreReachesIt) {
+    for (const auto& c : boxCases()) {
+        SCOPED_TRACE(describeCase({c.location, c.states}) + " " + c.handler);
+        writeNewGame();
+        enterAt(c.location, c.states);
+        settle();
+        ASSERT_LT(screenview::screen().layout.sx, 1) << "a screen wider than the art";
+        const auto box = rectOf(c.box);
+        const engine::Point centre{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+        if (c.reach != Reach::Tap) {
+            expectOneOn(dropBoxes(c.handler), box);
+            EXPECT_EQ(dropTargetAt(centre), c.handler);
+        }
+        if (c.reach != Reach::Drop) {
+            expectOneOn(hotSpotBoxes(c.handler), box);
+            const auto called = listenersTappedAt(centre);
+            EXPECT_TRUE(std::find(called.begin(), called.end(), c.handler) != called.end())
+                << "the tap reached " << ::testing::PrintToString(called);
+        }
+        leaveScreen();
+    }
+}
+
+}  // namespace
