@@ -461,6 +461,8 @@ TEST_F(ProgressHintsTest, TheLastActFromTheRuinsToTheCar) {
                    {{{"cellardoor", "closed"}, {"medicalposterseen", "no"}}, "11a"},
                    {{{"bunkerdoorseen", "no"}}, "3"},
                    {{{"satchel", "up"}}, "13"},
+                   {{{"crossbow", "no"}, {"satchel", "up"}}, "12"},  // the crossbow before the bag
+                   {{{"crossbow", "no"}}, "12"},
                });
     EXPECT_EQ(hints::lastActHints()[2].id, std::string("3"));
     const auto& first = *hints::lastActHints()[0].outcome.line;
