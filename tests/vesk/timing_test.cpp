@@ -177,7 +177,9 @@ TEST_F(TimingTest, TransitionsToAndFromByName) {
     auto rect = engine::newRect(nullptr, 0, 0, 10, 10);
     rect->x = 100;
     transition.from(rect, tween(engine::Prop::X, 0), "in");
-    advance(50);
+    advance(25);
+    EXPECT_DOUBLE_EQ(rect->x, 25) << "from the given value towards the current one";
+    advance(25);
     EXPECT_DOUBLE_EQ(rect->x, 50);
     transition.cancel("in");
     advance(100);
