@@ -8,9 +8,6 @@ namespace {
 
 constexpr int kPlace = 48;  // a slot nothing else uses in these tests
 
-const sv::Line kForegroundLine{{"How did this end up down here?"}, 3000};
-const sv::Line kLookLine{{"Nothing useful on this shelf."}, 3200};
-
 const sv::CloseUps kShelf{
     kPlace,
     "uiview_tag",
@@ -21,6 +18,9 @@ class PatternTest : public HandlerTest {
 protected:
     engine::GroupRef g;
     int looks = 0;
+    // Stand-ins that live as long as the test, so that the walk over the game's texts never meets them.
+    const sv::Line foregroundLine{{"How did this end up down here?"}, 3000};
+    const sv::Line lookLine{{"Nothing useful on this shelf."}, 3200};
 
     // Made as a loader makes them: the object hot spot, the full-area closing one, then the
     // foreground one over the close-up's described part.
@@ -35,7 +35,7 @@ protected:
             sv::areaBox(0, 0, 1, 1), sv::TapHandler([] { return sv::closeCloseUp(kShelf); }, "close"), g);
         sv::attachButtonViewFromConstraints(
             sv::areaBox(0.4, 0.3, 0.6, 0.7),
-            sv::TapHandler([] { return sv::closeUpSays(kShelf, "shield", kForegroundLine); }, "fore"), g);
+            sv::TapHandler([this] { return sv::closeUpSays(kShelf, "shield", foregroundLine); }, "fore"), g);
         sv::endLocation(g);
         g->toFront();  // above the location the screen was entered at
         advance(sv::kCrossfadeMs);
@@ -53,7 +53,7 @@ TEST_F(PatternTest, CloseUpOpensFromItsObjectSpeaksInFrontAndClosesAnywhereElse)
 
     tapAt(0.5, 0.5);  // closed: the foreground part is silent and the closing spot passes the tap on
     EXPECT_EQ(sv::openTag(kShelf), "nil");
-    EXPECT_FALSE(says(kForegroundLine));
+    EXPECT_FALSE(says(foregroundLine));
 
     tapAt(0.15, 0.5);
     EXPECT_EQ(sv::openTag(kShelf), "shield");
@@ -63,7 +63,7 @@ TEST_F(PatternTest, CloseUpOpensFromItsObjectSpeaksInFrontAndClosesAnywhereElse)
     EXPECT_EQ(g->children().front(), sv::objectById(g, "scene48_shield"));
 
     tapAt(0.5, 0.5);
-    EXPECT_TRUE(says(kForegroundLine));
+    EXPECT_TRUE(says(foregroundLine));
     EXPECT_EQ(sv::openTag(kShelf), "shield");
 
     tapAt(0.15, 0.5);  // the object again: the closing spot lies above it, so no second close-up
@@ -108,13 +108,13 @@ TEST_F(PatternTest, ARefusalOrALookLeavesTheSelectionAsItWas) {
     select("wrench_item");
     ASSERT_TRUE(sv::usingItem("wrench_item.png"));
     EXPECT_FALSE(sv::usingItem("trainpipe_item.png"));
-    sv::refuseOrSay(kLookLine);
+    sv::refuseOrSay(lookLine);
     EXPECT_TRUE(saysRefusal());
     EXPECT_TRUE(sv::usingItem("wrench_item.png"));  // later taps still use it
 
     select("wrench_item");  // the same slot again ends the selection
-    sv::refuseOrSay(kLookLine);
-    EXPECT_TRUE(says(kLookLine));
+    sv::refuseOrSay(lookLine);
+    EXPECT_TRUE(says(lookLine));
 }
 
 }  // namespace

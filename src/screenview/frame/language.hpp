@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace screenview {
 
@@ -21,6 +22,8 @@ Language currentLanguage();
 // Nine texts in the fixed order English, French, Russian, German, Chinese, Spanish, Portuguese,
 // Italian, Japanese. A missing text (nullptr) reads as the English one; an empty text ("") is
 // deliberately empty and stays empty.
+// Each text set enters the list of live text sets while it exists, copies included: the game's texts
+// are constants, so between two calls that list is every text of the game, and a test walks it.
 struct TextSet {
     const char* en = nullptr;
     const char* fr = nullptr;
@@ -32,8 +35,18 @@ struct TextSet {
     const char* it = nullptr;
     const char* ja = nullptr;
 
+    TextSet(const char* en = nullptr, const char* fr = nullptr, const char* ru = nullptr,
+            const char* de = nullptr, const char* zh = nullptr, const char* es = nullptr,
+            const char* pt = nullptr, const char* it = nullptr, const char* ja = nullptr);
+    TextSet(const TextSet& other);
+    TextSet& operator=(const TextSet& other) = default;
+    ~TextSet();
+
     const char* raw(Language language) const;  // as written, may be nullptr
     std::string in(Language language) const;   // English when missing, "" when neither exists
 };
+
+// The text sets that exist now, oldest first.
+const std::vector<const TextSet*>& liveTextSets();
 
 }  // namespace screenview

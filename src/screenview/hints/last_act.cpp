@@ -9,7 +9,7 @@ namespace screenview::hints {
 namespace {
 
 // Rows 1 and 3 share one text, which names no place, for different times.
-constexpr TextSet kLookFurther{"I should keep looking around. There's more to find out here.",
+const TextSet kLookFurther{"I should keep looking around. There's more to find out here.",
                                "Je devrais continuer à chercher. Il y a encore des choses à découvrir ici.",
                                "Надо осмотреться ещё. Здесь есть что-то ещё.",
                                "Ich sollte mich weiter umsehen. Hier gibt es noch mehr zu entdecken.",

@@ -15,7 +15,7 @@ extern const Line kUseThePoster;         // 224
 
 // Progress hints shared by several acts, each act showing it for its own time: on to places not yet
 // visited.
-inline constexpr TextSet kExploreFurther{
+inline const TextSet kExploreFurther{
     "I should keep exploring. There must be more further on.",
     "Je devrais continuer à explorer. Il doit y avoir autre chose plus loin.",
     "Надо исследовать дальше. Впереди должно быть что-то ещё.",
