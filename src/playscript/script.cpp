@@ -138,6 +138,15 @@ public:
         }
     }
 
+    // Advances by `ms` in slices, so that a stop signal is heard within one slice of virtual time.
+    void advance(double ms) {
+        constexpr double kSliceMs = 1000;
+        for (double left = ms; left > 0; left -= kSliceMs) {
+            if (TempDocuments::stopSignal()) throw Failure{"stopped by a signal"};
+            game().advance(std::min(left, kSliceMs));
+        }
+    }
+
     static double parseTime(const std::string& text) {
         std::tm tm{};
         if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
@@ -534,7 +543,7 @@ const std::map<std::string, Command>& commands() {
               r.start();
           }}},
         {"wait",
-         {1, 1, [](Runner& r, const auto& a) { r.game().advance(timeArg(a[0], "wait's MS")); },
+         {1, 1, [](Runner& r, const auto& a) { r.advance(timeArg(a[0], "wait's MS")); },
           checkedBy([](const Args& a) { timeArg(a[0], "wait's MS"); })}},
         {"idle", {0, 0, [](Runner& r, const auto&) { waitForInGameIdle(r); }}},
         {"new-game",

@@ -59,18 +59,19 @@ bool processGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 }  // namespace
 
 TempDocuments::TempDocuments() {
-    const fs::path temp = fs::temp_directory_path();
-    sweepAbandoned(temp);
-    std::string pattern = (temp / (kPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary documents folder");
-    path_ = pattern;
-    g_owned = path_;
+    // The handlers first: a signal arriving between the folder's making and them would leave it.
     static const bool registered = [] {
         std::atexit(removeOwned);
         for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, onStopSignal);
         return true;
     }();
     (void)registered;
+    const fs::path temp = fs::temp_directory_path();
+    sweepAbandoned(temp);
+    std::string pattern = (temp / (kPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary documents folder");
+    path_ = pattern;
+    g_owned = path_;
 }
 
 TempDocuments::~TempDocuments() {
