@@ -149,7 +149,15 @@ Ref<T> newPlaced(const GroupRef& parent, double x, double y, double width, doubl
 
 // ---- DisplayObject ---------------------------------------------------------------------------------
 
-DisplayObject::~DisplayObject() = default;
+namespace {
+std::size_t liveObjects = 0;
+}
+
+DisplayObject::DisplayObject() { ++liveObjects; }
+
+DisplayObject::~DisplayObject() { --liveObjects; }
+
+std::size_t DisplayObject::liveCount() { return liveObjects; }
 
 void DisplayObject::removeSelf() {
     if (removed_) return;

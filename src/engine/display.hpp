@@ -89,8 +89,11 @@ public:
     // hidden (unless that group is hit-testable). Ignores where the finger is.
     bool canTakeEvents() const;
 
+    // Display objects alive now, on the stage or not (a long run must come back to the same count).
+    static std::size_t liveCount();
+
 protected:
-    DisplayObject() = default;
+    DisplayObject();
     friend class Group;
     virtual void markRemoved();
 

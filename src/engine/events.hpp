@@ -33,6 +33,7 @@ public:
     // listener added or removed meanwhile takes effect from the next event. True when one handled it.
     bool dispatch(const EventData& event);
     void reset();  // drops every listener (engine stop)
+    size_t size() const { return listeners_.size(); }
 
 private:
     struct Entry {

@@ -51,6 +51,8 @@ public:
     int currentIteration() const { return currentIteration_; }
     size_t pendingTimers() const;
     size_t pendingTweens() const;
+    // Entries the clock still holds, finished and cancelled ones waiting to be dropped included.
+    size_t heldEntries() const { return queue_.size() + active_.size() + live_.size(); }
     bool isAnimating(const DisplayObject* object) const;  // a transition of the object is running
 
     void advance(double ms);  // runs everything due up to now + ms, at its due time

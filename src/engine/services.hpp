@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core.hpp"
+#include "engine/record.hpp"
 
 namespace engine {
 
@@ -86,12 +87,13 @@ public:
     ListenerId onSystemEvent(std::function<void(SystemEvent)> listener);
     void removeSystemListener(ListenerId id);
     void emit(SystemEvent e);  // used by the backends
+    size_t listenerCount() const { return listeners_.size(); }
 
     // Native services. Those that mean nothing on a desktop are recorded no-ops.
     bool openURL(const std::string& url);  // xdg-open without a shell, the address as one argument
     void nativeCall(const std::string& what, const std::string& argument = {});
-    std::vector<std::pair<std::string, std::string>> nativeCalls;  // recorded (what, argument)
-    std::vector<std::string> openedURLs;
+    Record<std::pair<std::string, std::string>> nativeCalls;  // recorded (what, argument), the latest
+    Record<std::string> openedURLs;
     bool launchUrls = true;  // the headless backend records only
     bool mouseCursorVisible = true;  // the window shows the system's mouse pointer
     void reset();            // drops the listeners and what was recorded (engine stop)

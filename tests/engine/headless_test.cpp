@@ -140,6 +140,33 @@ TEST(Headless, AddressesAndNativeCallsAreRecordedNotRun) {
     EXPECT_EQ(h.nativeCalls()[0].first, "setStatusBar");
 }
 
+// A long run keeps only the latest calls: every record drops its oldest entries past its bound, and a
+// test reads what came after it last took or cleared one.
+TEST(Headless, RecordsKeepTheLatestCallsWithinTheirBound) {
+    engine::headless::Harness h;
+    constexpr std::size_t kKept = engine::Record<engine::headless::AudioCall>::kKept;
+    const int calls = static_cast<int>(kKept) + 1000;
+    for (int i = 1; i <= calls; ++i) {
+        engine::audio().setVolume(i / 100000.0);
+        engine::sys().nativeCall("autoHideHomeIndicator", std::to_string(i));
+        engine::sys().openURL("https://example.org/" + std::to_string(i));
+    }
+    ASSERT_EQ(h.audioCalls.size(), kKept);
+    EXPECT_GE(h.audioCalls.dropped(), 1000u);
+    EXPECT_DOUBLE_EQ(h.audioCalls.back().value, calls / 100000.0);
+    EXPECT_EQ(h.nativeCalls().size(), kKept);
+    EXPECT_EQ(h.nativeCalls().front().second, std::to_string(calls - kKept + 1));
+    EXPECT_EQ(h.openedURLs().size(), kKept);
+    EXPECT_EQ(h.openedURLs().back(), "https://example.org/" + std::to_string(calls));
+
+    const auto taken = h.audioCalls.take();
+    EXPECT_EQ(taken.size(), kKept);
+    EXPECT_TRUE(h.audioCalls.empty());
+    engine::audio().setVolume(0.5);
+    ASSERT_EQ(h.audioCalls.size(), 1u);
+    EXPECT_EQ(h.audioCalls[0].what, "master");
+}
+
 TEST(Headless, StartSetsContentSizeDirectoriesAndTheSeed) {
     engine::EngineConfig config;
     config.pixelWidth = 800;

@@ -94,9 +94,9 @@ bool Harness::renderPng(const std::string& path) {
     return b && b->renderPng(path);
 }
 
-const std::vector<std::string>& Harness::openedURLs() const { return sys().openedURLs; }
+const Record<std::string>& Harness::openedURLs() const { return sys().openedURLs; }
 
-const std::vector<std::pair<std::string, std::string>>& Harness::nativeCalls() const { return sys().nativeCalls; }
+const Record<std::pair<std::string, std::string>>& Harness::nativeCalls() const { return sys().nativeCalls; }
 
 std::vector<AudioCall> Harness::audioCallsOf(const std::string& what) const {
     std::vector<AudioCall> out;

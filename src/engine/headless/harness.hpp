@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/record.hpp"
 
 namespace engine::headless {
 
@@ -40,8 +41,9 @@ public:
     const Alert* alert() const;  // the open alert, or nullptr
     bool answer(int button);     // 1-based
 
-    std::vector<AudioCall> audioCalls;
-    std::vector<std::string> videoStarts;  // file names
+    // The latest audio calls and film starts (file names); a test clears them to read what follows.
+    Record<AudioCall> audioCalls;
+    Record<std::string> videoStarts;
     // Sound lengths in ms by file name (as loaded, or its last part); else a WAV file's own length,
     // else defaultSoundMs. Streams end by themselves only with a length from here or a WAV header.
     std::map<std::string, double> soundLengths;
@@ -54,8 +56,8 @@ public:
     void failVideo(int code = 1, const std::string& message = "decode error");
 
     bool renderPng(const std::string& path);
-    const std::vector<std::string>& openedURLs() const;
-    const std::vector<std::pair<std::string, std::string>>& nativeCalls() const;
+    const Record<std::string>& openedURLs() const;
+    const Record<std::pair<std::string, std::string>>& nativeCalls() const;
     // Audio calls of one kind ("start", "stop", ...), in order.
     std::vector<AudioCall> audioCallsOf(const std::string& what) const;
 
