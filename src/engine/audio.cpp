@@ -24,7 +24,8 @@ SoundRef Audio::load(const std::string& file, Dir dir, bool stream) {
     if (!full) return nullptr;
     if (files().kind(dir, file) != Files::Kind::File) {
         // Once per file and run: the game asks again at every screen entry and every play.
-        if (reportedMissing_.insert(file).second) print("Audio: cannot load " + file + ": no such file");
+        const AssetKind kind = file.rfind("music/", 0) == 0 ? AssetKind::Music : AssetKind::Sound;
+        missingAssets().note(kind, file, files().root(dir), "Audio: cannot load " + file + ": no such file");
         return nullptr;
     }
     auto sound = std::make_shared<Sound>();
@@ -197,7 +198,6 @@ void Audio::channelFinished(int channel) {
 }
 
 void Audio::reset() {
-    reportedMissing_.clear();
     for (int ch = 1; ch <= kChannels; ++ch) {
         Channel& c = channels_[ch];
         if (c.fadeTimer) scheduler().cancel(c.fadeTimer);

@@ -93,7 +93,6 @@ private:
     double master_ = 1;
     int reserved_ = 0;
     std::vector<std::weak_ptr<Sound>> loaded_;
-    std::set<std::string> reportedMissing_;  // files already reported missing in this run
     SoundRef load(const std::string& file, Dir dir, bool stream);
 };
 Audio& audio();

@@ -104,6 +104,7 @@ void stopEngine() {
     alerts().reset();
     audio().reset();
     audio().setDevice(nullptr);
+    missingAssets().reset();
     internal::resetCore(stage().contentWidth(), stage().contentHeight());
     sys().reset();
     preferences().reload();

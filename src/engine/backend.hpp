@@ -32,6 +32,7 @@ struct EngineConfig {
     std::filesystem::path documents;  // empty: the per-user folder
     std::filesystem::path temporary;  // empty: a fresh temporary folder
     bool placeholderArt = false;      // missing pictures are drawn as labelled frames
+    bool verbose = false;             // every missing sound, film and font has its own console line
     int pixelWidth = 1280, pixelHeight = 800;
     std::uint64_t seed = 1;
     int framesPerSecond = 60;  // the window's frame pacing; the framework's time system measures in it

@@ -394,6 +394,17 @@ void Text::setText(const std::string& text) {
     height = s.height;
 }
 
+void Text::shrinkToFit(double maxWidth, double maxHeight, double smallest) {
+    if (isRemoved()) return;
+    const double floor = options_.fontSize * smallest;
+    while ((width > maxWidth || height > maxHeight) && options_.fontSize * 0.95 >= floor) {
+        options_.fontSize *= 0.95;
+        const Size s = measure(options_);
+        width = s.width;
+        height = s.height;
+    }
+}
+
 // ---- Sprite ----------------------------------------------------------------------------------------
 
 const SpriteSequence* Sprite::current() const {
@@ -519,6 +530,9 @@ void Video::play() {
     auto path = files().path(dir_, file_);
     Backend* b = internal::backendOrNull();
     if (path && b && !file_.empty()) {
+        if (files().kind(dir_, file_) != Files::Kind::File) {
+            missingAssets().note(AssetKind::Film, file_, files().root(dir_), "Video: cannot open " + file_ + ": no such file");
+        }
         started_ = true;
         b->videoStart(*this, path->string());
         return;

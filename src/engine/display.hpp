@@ -114,6 +114,10 @@ private:
 class Group : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Group; }
+    // In placeholder art, the hot spots inside this group (whatever can take events through a named
+    // listener) are outlined with their handlers' names above everything the group draws: invisible
+    // hot spots show where to tap. The outlines are drawn, not objects: they take no taps.
+    bool outlinesHotSpots = false;
     // Inserting an object that already has a parent moves it; re-inserting moves it to the top.
     void insert(const ObjectRef& child);
     void insert(size_t index, const ObjectRef& child);
@@ -250,6 +254,9 @@ class Text : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Text; }
     void setText(const std::string& text);  // re-measures width and height
+    // Lowers the font size (to no less than `smallest` of it) until the measured text fits the box;
+    // a font wider than the one a layout was made for (the fallback font) would run out of its frame.
+    void shrinkToFit(double maxWidth, double maxHeight, double smallest = 0.5);
     const std::string& text() const { return options_.text; }
     const TextOptions& options() const { return options_; }
 

@@ -316,6 +316,25 @@ void Scheduler::advance(double ms) {
     stepTweens();
 }
 
+std::optional<double> Scheduler::nextDueIn() {
+    // Entries cancelled or moved since they were queued would only wake the caller early: drop them.
+    while (!queue_.empty()) {
+        const Due& d = queue_.front();
+        if (!d.entry->dead && !d.entry->paused && d.generation == d.entry->generation) {
+            return std::max(0.0, d.at - now_);
+        }
+        std::pop_heap(queue_.begin(), queue_.end(), Later{});
+        queue_.pop_back();
+    }
+    return std::nullopt;
+}
+
+bool Scheduler::tweensRunning() const {
+    return std::any_of(active_.begin(), active_.end(), [](const std::shared_ptr<Entry>& e) {
+        return !e->dead && !e->paused && e->scope.alive();
+    });
+}
+
 void Scheduler::reset() {
     auto queue = std::move(queue_);
     auto active = std::move(active_);

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     bool isAnimating(const DisplayObject* object) const;  // a transition of the object is running
 
     void advance(double ms);  // runs everything due up to now + ms, at its due time
+    // Ms until the next timer or transition end is due (0 when one is due now); nullopt when nothing
+    // is waiting. A window sleeps that long when nothing moves.
+    std::optional<double> nextDueIn();
+    bool tweensRunning() const;  // a transition past its delay is moving something
     // Drops every timer and transition (their callbacks are not called) and sets the clock to 0.
     void reset();
 

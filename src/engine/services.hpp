@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,28 @@ private:
     void ensureLoaded() const;
 };
 Preferences& preferences();
+
+// Assets the game asked for that are not there. Each file is counted once a run; once no new one has
+// gone missing for a while (kQuietMs of the engine's clock), report() says in one line how many of each
+// kind went missing since it last spoke and where they were looked for. With `verbose` in the config
+// every file also has its own line as it goes missing.
+enum class AssetKind { Sound, Music, Film, Font };
+class MissingAssets {
+public:
+    // `line` is the file's own console line. False when the file was noted before in this run.
+    bool note(AssetKind kind, const std::string& file, const std::filesystem::path& folder, const std::string& line);
+    void report();  // called by the backends once a frame or step; says nothing when nothing is new
+    void reset();   // engine stop: what is still untold is told, then everything is forgotten
+    static constexpr double kQuietMs = 1500;
+
+private:
+    void tell();
+    double lastNoteAt_ = 0;
+    std::set<std::pair<AssetKind, std::string>> seen_;
+    int fresh_[4] = {};
+    std::set<std::string> folders_;
+};
+MissingAssets& missingAssets();
 
 enum class SystemEvent { Start, Suspend, Resume, Exit };
 

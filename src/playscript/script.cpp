@@ -104,6 +104,7 @@ public:
         config.shipped = options_.shipped;
         config.documents = documents_;
         config.placeholderArt = options_.placeholderArt;
+        config.verbose = options_.verbose;
         config.seed = options_.seed;
         harness_ = std::make_unique<engine::headless::Harness>(config);
         engine::sys().language = options_.locale;

@@ -22,6 +22,7 @@ int launch(const Options& options) {
     config.shipped = options.shipped;
     config.documents = options.documents;
     config.placeholderArt = options.placeholderArt;
+    config.verbose = options.verbose;
     config.pixelWidth = options.windowWidth;
     config.pixelHeight = options.windowHeight;
     config.seed = options.seed;

@@ -46,6 +46,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.documents)) return std::nullopt;
         } else if (a == "--placeholder-art") {
             o.placeholderArt = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--window") {
@@ -87,6 +89,7 @@ std::string usage() {
            "  --assets DIR            the asset folder (pictures, sounds, music, fonts, films)\n"
            "  --documents DIR         where saves and photos live (default: per-user data folder)\n"
            "  --placeholder-art       draw missing pictures as labelled frames\n"
+           "  --verbose               name each missing sound, music track, film and font on the console\n"
            "  --headless              run on the virtual clock with no window or sound\n"
            "  --script FILE           with --headless: play a play script and exit with its result\n"
            "  --seed N                seed of the random generator (default 1)\n"

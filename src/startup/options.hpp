@@ -13,6 +13,7 @@ struct Options {
     std::string shipped;     // the game's own resource files
     std::string documents;   // --documents DIR
     bool placeholderArt = false;
+    bool verbose = false;    // --verbose: each missing sound, film and font on its own console line
     bool fullscreen = false;
     int windowWidth = 1280, windowHeight = 800;
     std::uint64_t seed = 1;

@@ -167,6 +167,50 @@ TEST(Headless, RecordsKeepTheLatestCallsWithinTheirBound) {
     EXPECT_EQ(h.audioCalls[0].what, "master");
 }
 
+// Missing sounds, music, films and fonts are told in one line a burst, with where they were looked for;
+// each file by name only with verbose on. A file missing again is not counted again.
+TEST(Headless, MissingAssetsAreToldInOneLineAndByNameOnlyWhenVerbose) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        Assets assets;
+        engine::EngineConfig config = assets.config();
+        config.verbose = verbose;
+        std::vector<std::string> console;
+        engine::headless::Harness h(config);
+        engine::setPrintSink([&console](const std::string& line) { console.push_back(line); });
+        auto burst = [] {
+            for (const char* file : {"sounds/a.mp3", "sounds/b.mp3", "sounds/c.mp3", "sounds/a.mp3"}) {
+                EXPECT_FALSE(engine::audio().loadSound(file));
+            }
+            EXPECT_FALSE(engine::audio().loadStream("music/Theme.mp3"));
+            auto film = engine::newVideo(nullptr, 400, 250, 800, 500);
+            film->load("missing_intro.mp4");
+            film->play();
+            engine::newText(nullptr, {.text = "Start", .font = "NoSuchFont", .fontSize = 20});
+        };
+        burst();
+        h.advance(engine::MissingAssets::kQuietMs - 1);
+        EXPECT_TRUE(console.size() == (verbose ? 6u : 0u));
+        h.advance(1);
+        const std::string summary = "Assets: 3 sounds, 1 music track, 1 film and 1 font are missing (looked for in " +
+                                    assets.path.string() + ")" + (verbose ? "" : "; --verbose names each");
+        std::vector<std::string> expected = {summary};
+        if (verbose) {
+            expected = {"Audio: cannot load sounds/a.mp3: no such file", "Audio: cannot load sounds/b.mp3: no such file",
+                        "Audio: cannot load sounds/c.mp3: no such file",
+                        "Audio: cannot load music/Theme.mp3: no such file",
+                        "Video: cannot open missing_intro.mp4: no such file",
+                        "text: font \"NoSuchFont\" is not in the asset folder; using DejaVu Sans", summary};
+        }
+        EXPECT_EQ(console, expected);
+        console.clear();
+        burst();
+        h.advance(10);
+        EXPECT_TRUE(console.empty()) << console.front();
+        engine::setPrintSink(nullptr);
+    }
+}
+
 TEST(Headless, StartSetsContentSizeDirectoriesAndTheSeed) {
     engine::EngineConfig config;
     config.pixelWidth = 800;

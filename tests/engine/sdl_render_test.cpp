@@ -285,12 +285,75 @@ TEST_F(SdlRender, PlaceholderArtDrawsALabelledFrameOfTheBox) {
     ASSERT_TRUE(missing->placeholder);
     missing->x = 400;
     missing->y = 250;
+    // Black and white texts on it, as on the difficulty page's frames.
+    TextOptions normal;
+    normal.text = "Normal";
+    normal.fontSize = 20;
+    normal.x = 360;
+    normal.y = 260;
+    newText(nullptr, normal)->fill = {0, 0, 0, 1};
+    normal.x = 440;
+    newText(nullptr, normal)->fill = {1, 1, 1, 1};
     canvas_->drawStage();
-    // The frame's edges are lit, the middle of the box is empty, the label sits at the top left.
-    EXPECT_GT(at(300.2, 250).r, 150);
-    EXPECT_GT(at(450, 200.2).r, 150);
-    EXPECT_LT(at(400, 260).r, 20);
+    // The frame's edges are lit, the box is filled mid grey, the label sits at the top left.
+    EXPECT_GT(at(300.2, 250).r, 200);
+    EXPECT_GT(at(450, 200.2).r, 200);
+    const Rgba fill = at(400, 235);
+    EXPECT_TRUE(near(fill, {108, 108, 108, 255}, 12)) << str(fill);
     EXPECT_GT(litPixels({302, 202, 400, 215}), 10);
+    // Both texts stand out from the grey: dark ink under one, light ink under the other.
+    int darkInk = 0, lightInk = 0;
+    for (double x = 330; x < 470; x += 0.5) {
+        for (double y = 252; y < 268; y += 0.5) {
+            const Rgba c = at(x, y);
+            darkInk += x < 400 && c.r < fill.r - 60;
+            lightInk += x > 400 && c.r > fill.r + 60;
+        }
+    }
+    EXPECT_GT(darkInk, 20);
+    EXPECT_GT(lightInk, 20);
+    EXPECT_LT(at(100, 100).r, 5);  // no frame: black
+}
+
+// In placeholder art a group that asks for it outlines the hot spots inside it, invisible ones too,
+// with the handler's name, above every picture of the group; what lies above the group covers them,
+// and the outlines take no taps.
+TEST_F(SdlRender, PlaceholderArtOutlinesTheHotSpotsOfAGroupWithTheirNames) {
+    for (const bool placeholders : {true, false}) {
+        SCOPED_TRACE(placeholders ? "placeholder art" : "real art");
+        start(placeholders);
+        auto locations = newGroup();
+        locations->outlinesHotSpots = true;
+        auto exit = newRect(locations, 200, 250, 200, 120);
+        exit->alpha = 0;
+        exit->isHitTestable = true;
+        exit->onTap([](const TapEvent&) { return true; }, "scene5to6");
+        auto picture = newRect(locations, 200, 250, 300, 300);  // drawn after the hot spot, over it
+        picture->fill = {0, 0, 1, 1};
+        auto hidden = newGroup(locations);
+        hidden->isVisible = false;
+        newRect(hidden, 600, 250, 100, 100)->onTap([](const TapEvent&) { return true; }, "notShown");
+        auto hud = newGroup();
+        auto button = newRect(hud, 290, 250, 20, 200);  // over the exit's right edge
+        button->fill = {0, 1, 0, 1};
+        canvas_->drawStage();
+        const Rgba edge = at(100.5, 250), right = at(299.5, 250), hiddenEdge = at(550.5, 250);
+        if (placeholders) {
+            EXPECT_TRUE(edge.r > 200 && edge.g > 150 && edge.b < 80) << str(edge);
+            int named = 0;  // the name's ink at the box's bottom left
+            for (double x = 102; x < 200; x += 0.5) {
+                for (double y = 290; y < 308; y += 0.5) named += at(x, y).r > 200 && at(x, y).b < 80;
+            }
+            EXPECT_GT(named, 10);
+        } else {
+            EXPECT_TRUE(near(edge, {0, 0, 255, 255}, 2)) << str(edge);
+        }
+        EXPECT_TRUE(near(right, {0, 255, 0, 255}, 2)) << str(right);  // the HUD stays on top
+        EXPECT_LT(hiddenEdge.r, 5);  // a hot spot in a hidden group takes nothing: no outline
+        // The outline takes no taps: a tap on the edge reaches the picture's hot spot beneath.
+        EXPECT_EQ(stage().hitList({100.5, 250}).front(), exit);
+        harness_.reset();
+    }
 }
 
 TEST_F(SdlRender, ARewrittenPictureIsDrawnAnew) {

@@ -204,6 +204,30 @@ TEST_F(ScreenFrameTest, FirstPlaythroughTakeItemLocksTheButtonUntilTheTooltipSho
     EXPECT_FALSE(s.hud->fields.has("combine_transitioning"));
 }
 
+// With the fallback font the tooltip's text is wider than the art's own font: it is made smaller until
+// it fits the bubble below its closing corner, in every language.
+TEST_F(ScreenFrameTest, TheCombineTooltipsTextFitsItsBubble) {
+    for (const char* language :
+         {"english", "french", "russian", "german", "chinese", "spanish", "portuguese", "italian", "japanese"}) {
+        SCOPED_TRACE(language);
+        set("language", language);
+        enter();
+        advance(2000);
+        sv::showCombineTooltip();
+        auto& hud = *sv::screen().hud;
+        const auto bubble = hud.fields.object("combine_tt");
+        const auto text = hud.fields.object<engine::Text>("combine_tt_text");
+        ASSERT_TRUE(bubble && text);
+        const engine::Bounds b = bubble->contentBounds(), t = text->contentBounds();
+        EXPECT_GE(t.xMin, b.xMin);
+        EXPECT_LE(t.xMax, b.xMax);
+        EXPECT_GE(t.yMin, b.yMax - 0.75 * b.height() - 0.01);
+        EXPECT_LE(t.yMax, b.yMax);
+        EXPECT_GT(text->options().fontSize, 0);
+        leave();
+    }
+}
+
 TEST_F(ScreenFrameTest, LaterPlaythroughNeverLocksTheInventoryButton) {
     set("playthroughs", "1");
     enter();

@@ -39,6 +39,7 @@ protected:
         }
         engine::EngineConfig config;
         config.assets = assets;
+        config.verbose = true;  // each missing file has its own line
         harness.emplace(config);
         engine::setPrintSink([this](const std::string& line) { console.push_back(line); });
         bank.init(75);

@@ -50,7 +50,10 @@ Harness::~Harness() {
     }
 }
 
-void Harness::advance(double ms) { scheduler().advance(ms); }
+void Harness::advance(double ms) {
+    scheduler().advance(ms);
+    missingAssets().report();
+}
 
 void Harness::tap(double x, double y) {
     stage().touch(0, Phase::Began, x, y);

@@ -99,7 +99,10 @@ const FontFile& namedFont(const std::string& name) {
     auto it = resolved.find(name);
     if (it != resolved.end()) return it->second;
     auto found = assetFont(name);
-    if (!found && !name.empty()) print("text: font \"" + name + "\" is not in the asset folder; using DejaVu Sans");
+    if (!found && !name.empty()) {
+        missingAssets().note(AssetKind::Font, name, files().root(Dir::Resources),
+                             "text: font \"" + name + "\" is not in the asset folder; using DejaVu Sans");
+    }
     return resolved.emplace(name, found ? *found : defaultFont()).first->second;
 }
 

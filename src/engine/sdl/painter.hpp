@@ -71,6 +71,8 @@ private:
     void drawPicture(const DisplayObject& object, const std::string& path, const SDL_Rect* source,
                      const Affine& t, double alpha);
     void drawPlaceholder(const DisplayObject& object, const std::string& label, const Affine& t, double alpha);
+    void drawHotSpots(const Group& group);
+    void outline(const Bounds& box, const Affine& t, Color color, double pixels);
     void drawText(const DisplayObject& object, const Affine& t, double alpha);
     void drawVideo(const Video& video, const Affine& t, double alpha);
     void drawShape(const DisplayObject& object, const std::vector<Point>& outline, const Affine& t,

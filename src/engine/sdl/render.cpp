@@ -26,7 +26,12 @@ constexpr double kPi = 3.14159265358979323846;
 // Frames a texture may go undrawn before the painter frees it.
 constexpr std::uint64_t kKeepPictureFrames = 180, kKeepTextFrames = 60;
 constexpr double kPlaceholderLabelPixels = 14;  // the label stays small text however the frame is scaled
-const Color kPlaceholderColor{0.75, 0.75, 0.75, 0.9};
+// A frame is filled mid grey, on which black and white text both stand out; mostly opaque, so that a
+// stack of frames stays mid grey while the edges of those beneath still show faintly.
+const Color kPlaceholderFill{0.5, 0.5, 0.5, 0.85};
+const Color kPlaceholderColor{0.9, 0.9, 0.9, 0.9};  // its edge and label
+const Color kHotSpotColor{1, 0.8, 0.1, 1};           // a hot spot's outline and handler name
+constexpr double kHotSpotLinePixels = 2;
 
 double clamp01(double v) {
     return v < 0 ? 0 : v > 1 ? 1 : v;
@@ -321,6 +326,7 @@ void Painter::drawTree(const DisplayObject& o, const Affine& parent, double pare
     switch (o.kind()) {
     case Kind::Group:
         for (const auto& child : static_cast<const Group&>(o).children()) drawTree(*child, t, alpha);
+        drawHotSpots(static_cast<const Group&>(o));
         break;
     case Kind::Container: {
         pushClip(t, o.localBox());
@@ -328,6 +334,7 @@ void Painter::drawTree(const DisplayObject& o, const Affine& parent, double pare
             for (const auto& child : static_cast<const Group&>(o).children()) drawTree(*child, t, alpha);
         }
         popClip();
+        drawHotSpots(static_cast<const Group&>(o));
         break;
     }
     default:
@@ -432,6 +439,9 @@ void Painter::drawPlaceholder(const DisplayObject& o, const std::string& label, 
                             t.apply({b.xMin, b.yMax})};
         for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y)});
     };
+    band(box);
+    fillTriangles(tris, kPlaceholderFill, alpha, BlendMode::Normal);
+    tris.clear();
     band({box.xMin, box.yMin, box.xMax, box.yMin + line});
     band({box.xMin, box.yMax - line, box.xMax, box.yMax});
     band({box.xMin, box.yMin, box.xMin + line, box.yMax});
@@ -443,6 +453,49 @@ void Painter::drawPlaceholder(const DisplayObject& o, const std::string& label, 
         drawTextAt(baseName(label), "", labelSize, w - 2 * pad, Align::Left,
                    {box.xMin + pad, box.yMin + pad, box.xMax - pad, box.yMin + pad + labelSize * 1.2},
                    t, kPlaceholderColor, alpha, BlendMode::Normal);
+    }
+}
+
+void Painter::outline(const Bounds& box, const Affine& t, Color color, double pixels) {
+    const double pixelsPerUnit = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+    if (pixelsPerUnit <= 0) return;
+    const double line = pixels / pixelsPerUnit;
+    std::vector<SDL_FPoint> tris;
+    auto band = [&](Bounds b) {
+        const Point p[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}), t.apply({b.xMax, b.yMax}),
+                            t.apply({b.xMin, b.yMax})};
+        for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y)});
+    };
+    band({box.xMin, box.yMin, box.xMax, box.yMin + line});
+    band({box.xMin, box.yMax - line, box.xMax, box.yMax});
+    band({box.xMin, box.yMin, box.xMin + line, box.yMax});
+    band({box.xMax - line, box.yMin, box.xMax, box.yMax});
+    fillTriangles(tris, color, 1, BlendMode::Normal);
+}
+
+void Painter::drawHotSpots(const Group& group) {
+    if (!group.outlinesHotSpots || !engineRunning() || !engineConfig().placeholderArt) return;
+    std::vector<const DisplayObject*> spots;
+    auto collect = [&spots](const DisplayObject& o, auto& self) -> void {
+        if (o.hasListeners() && o.canTakeEvents() && !o.listenerNames().empty()) spots.push_back(&o);
+        if (o.kind() != Kind::Group && o.kind() != Kind::Container) return;
+        for (const auto& child : static_cast<const Group&>(o).children()) self(*child, self);
+    };
+    for (const auto& child : group.children()) collect(*child, collect);
+    for (const DisplayObject* spot : spots) {
+        const Affine t = root_.then(internal::contentTransform(*spot));
+        const Bounds box = spot->localBox();
+        if (!reachesClip(t, box)) continue;
+        outline(box, t, kHotSpotColor, kHotSpotLinePixels);
+        std::string names;
+        for (const auto& name : spot->listenerNames()) names += (names.empty() ? "" : ", ") + name;
+        const double unit = 1 / std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+        const double size = kPlaceholderLabelPixels * unit, pad = 4 * unit;
+        if (box.width() > 2 * pad && box.height() > size) {
+            drawTextAt(names, "", size, box.width() - 2 * pad, Align::Left,
+                       {box.xMin + pad, box.yMax - pad - size * 1.2, box.xMax - pad, box.yMax - pad}, t,
+                       kHotSpotColor, 1, BlendMode::Normal);
+        }
     }
 }
 

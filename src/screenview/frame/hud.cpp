@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kCombineSlideMs = 250, kCombineShowMs = 10, kCombineHideMs = 230;
 constexpr double kTooltipDelayMs = 700, kTooltipFadeMs = 500;
+constexpr double kTooltipTextRoom = 0.75;  // of the tooltip's height, below its closing corner
 constexpr engine::Color kLabelColour{0.86, 0.83, 0.77, 1};
 constexpr engine::Color kTooltipGrey{0.39225, 0.39225, 0.39225, 1};
 
@@ -276,6 +277,8 @@ void showCombineTooltip() {
     o.fontSize = s.textUnit / tt.divisor;
     o.align = engine::Align::Center;
     auto text = engine::newText(s.hud, o);
+    // The bubble's lower part, below the closing corner, holds the text whatever the font.
+    text->shrinkToFit(o.width, kTooltipTextRoom * height);
     text->anchorX = text->anchorY = 1;
     text->x = right;
     text->y = bottom;
