@@ -171,6 +171,51 @@ TEST_F(SdlRender, TestSceneShowsPicturesSpritesShapesAndClips) {
     EXPECT_TRUE(near(shot->at(112 * 1.6, 100 * 1.6), kBlue));
 }
 
+// The window draws a frame only when its key changes: every change the picture shows changes the key,
+// while looking again, or changing what a hidden group holds, does not.
+TEST_F(SdlRender, TheFrameKeyFollowsWhatThePictureShows) {
+    start();
+    auto box = newRect(nullptr, 100, 100, 40, 40);
+    auto sprite = newSprite(nullptr, newImageSheet("bars.png", 40, 10, 2), {{"bars", 1, 2, {}, 1000, 0}});
+    TextOptions o;
+    o.text = "Normal";
+    auto label = newText(nullptr, o);
+    auto picture = newImage(nullptr, "white.png");
+    auto hidden = newGroup();
+    hidden->isVisible = false;
+    auto inside = newRect(hidden, 300, 300, 10, 10);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool shows;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"x", [&] { box->x += 1; }, true},
+        {"alpha", [&] { box->alpha = 0.5; }, true},
+        {"rotation", [&] { box->rotation = 10; }, true},
+        {"colour", [&] { box->fill = {1, 0, 0, 1}; }, true},
+        {"sprite frame", [&] { sprite->setFrame(2); }, true},
+        {"text", [&] { label->setText("Hard"); }, true},
+        {"picture hidden", [&] { picture->isVisible = false; }, true},
+        {"a new object", [&] { newCircle(nullptr, 50, 50, 5); }, true},
+        {"a listener (a hot-spot outline in placeholder art)", [&] { box->onTap([](const TapEvent&) { return true; }); }, true},
+        {"inside a hidden group", [&] { inside->x += 50; }, false},
+        {"an alert", [] { alerts().show("Quit?", "", {"Yes"}, {}); }, true},
+        {"removed", [&] { box->removeSelf(); }, true},
+    };
+    sdl::FrameKey before = sdl::frameKey(kW, kH);
+    for (const auto& c : cases) {
+        c.apply();
+        const sdl::FrameKey after = sdl::frameKey(kW, kH);
+        EXPECT_EQ(after != before, c.shows) << c.change;
+        before = after;
+    }
+    EXPECT_NE(sdl::frameKey(kW + 1, kH), before);  // a resized window
+    EXPECT_FALSE(before.moving);
+    sprite->play();
+    EXPECT_TRUE(sdl::frameKey(kW, kH).moving);  // a playing sprite changes by itself
+}
+
 TEST_F(SdlRender, WrappedTextInLatinCyrillicAndCjk) {
     start();
     struct Case {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -202,6 +203,49 @@ TEST(SdlWindow, KeysAndTheMouseReachTheEventChannel) {
                                                "enter down Keyboard", "mouse 400,250 primary",
                                                "mouse 100,50 primary secondary", "mouse 400,250 secondary"}));
     EXPECT_EQ(cursorShown, SDL_DISABLE);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+// A stage that does not change is drawn once and the loop sleeps until its next timer; a transition is
+// drawn frame by frame at the real clock's pace, and the picture stays put once it has ended.
+TEST(SdlWindow, FramesArePresentedOnlyWhileThePictureChanges) {
+    const auto folder = support::makeTempDir("ondrel2-window-idle");
+    const EngineConfig config = dummyWindow(folder);
+    sdl::LoopCounts still, moved, settled;
+    double realAtEnd = 0, doneAt = 0;
+    const auto realMs = [] {
+        using namespace std::chrono;
+        return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    };
+    double startedAt = 0;
+    const int code = sdl::runWindowed(config, false, [&] {
+        startedAt = realMs();
+        auto box = newRect(nullptr, 200, 250, 100, 100);
+        scheduler().after(appScope(), 600, [&, box] {
+            still = sdl::loopCounts();
+            Tween slide;
+            slide.time = 500;
+            slide.to = {{Prop::X, 600}};
+            slide.onComplete = [&] { doneAt = scheduler().now(); };
+            scheduler().to(appScope(), box, slide);
+        });
+        scheduler().after(appScope(), 1300, [&] { moved = sdl::loopCounts(); });
+        scheduler().after(appScope(), 2500, [&] {
+            settled = sdl::loopCounts();
+            realAtEnd = realMs() - startedAt;
+            sdl::quitWindowed();
+        });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_LE(still.frames, 2u);  // the first picture (and one more if the window asked for it)
+    EXPECT_LT(still.wakes, 15u);
+    EXPECT_GE(moved.frames - still.frames, 10u);  // about 30 at 60 frames a second
+    EXPECT_LE(settled.frames - moved.frames, 1u);
+    EXPECT_LT(settled.wakes - moved.wakes, 15u);
+    EXPECT_NEAR(doneAt, 1100, 1);  // the transition ends at its time on the engine's clock...
+    EXPECT_GE(realAtEnd, 2400);    // ...which keeps to the real one while the loop sleeps
+    EXPECT_LT(realAtEnd, 3500);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

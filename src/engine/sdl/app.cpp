@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -18,8 +19,11 @@ namespace engine::sdl {
 namespace {
 
 WindowBackend* runningBackend = nullptr;
-// A stall (a dragged window, a debugger) moves the clock by at most this much in one frame.
+// A stall (a dragged window, a debugger) moves the clock by at most this much beyond the sleep asked for.
 constexpr double kMaxStepMs = 250;
+// The longest sleep without a timer due: input wakes the loop at once anyway.
+constexpr double kMaxSleepMs = 1000;
+LoopCounts counts;
 
 double nowMs() {
     using namespace std::chrono;
@@ -44,6 +48,16 @@ std::string languagePart(const char* locale) {
     return code == "C" || code == "POSIX" ? std::string() : code;
 }
 
+// How long the loop may sleep: the rest of a frame while something moves (a vertical sync that blocked
+// has used it up), else until the next timer, transition end or silent sound end.
+double nextSleepMs(const WindowBackend& backend, double frameMs, double spentMs) {
+    if (scheduler().tweensRunning() || backend.moving()) return std::max(0.0, frameMs - spentMs);
+    double sleep = kMaxSleepMs;
+    if (const auto due = scheduler().nextDueIn()) sleep = std::min(sleep, *due);
+    if (const auto end = backend.nextSoundEndIn()) sleep = std::min(sleep, *end);
+    return sleep;
+}
+
 }  // namespace
 
 std::string systemLanguageCode() {
@@ -58,6 +72,8 @@ std::string systemLanguageCode() {
     }
     return {};
 }
+
+LoopCounts loopCounts() { return counts; }
 
 void quitWindowed() {
     if (runningBackend) runningBackend->requestQuit();
@@ -92,10 +108,7 @@ int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void(
         return 1;
     }
     SDL_SetWindowMinimumSize(session.window, 320, 200);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(session.renderer, &info);
-    const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
-    const double frameMs = 1000.0 / std::max(1, config.framesPerSecond);  // pacing without vertical sync
+    const double frameMs = 1000.0 / std::max(1, config.framesPerSecond);  // the pace while something moves
 
     // The content area takes the window's aspect as it opens (full screen: the display's).
     EngineConfig c = config;
@@ -107,22 +120,26 @@ int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void(
     runningBackend = backend;
     if (onStarted) onStarted();
 
-    double last = nowMs();
+    counts = {};
+    double last = nowMs(), sleep = 0;
     while (!backend->quitRequested()) {
-        const double frameStart = nowMs();
+        // Asleep until an event or the next thing due; a frame is drawn only when the picture changes.
         SDL_Event event;
-        while (SDL_PollEvent(&event)) backend->handle(event);
+        if (sleep > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep))) : SDL_PollEvent(&event)) {
+            backend->handle(event);
+            while (SDL_PollEvent(&event)) backend->handle(event);
+        }
         if (backend->quitRequested()) break;
-        const double now = nowMs();
-        const double step = std::min(now - last, kMaxStepMs);
-        last = now;
+        const double frameStart = nowMs();
+        const double step = std::min(frameStart - last, sleep + kMaxStepMs);
+        last = frameStart;
+        ++counts.wakes;
         backend->update();
         scheduler().advance(step);
+        missingAssets().report();
         backend->draw();
-        if (!vsync) {
-            const double spent = nowMs() - frameStart;
-            if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
-        }
+        counts.frames = backend->framesPresented();
+        sleep = nextSleepMs(*backend, frameMs, nowMs() - frameStart);
     }
     sys().emit(SystemEvent::Exit);
     runningBackend = nullptr;

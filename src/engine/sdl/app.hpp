@@ -1,5 +1,6 @@
 // Running the game in a desktop window on the real clock.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,5 +18,10 @@ int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void(
 std::string systemLanguageCode();
 // Ends the running window's loop after the current frame, as closing the window does.
 void quitWindowed();
+// The running (or last) window loop's turns: how often it woke and how many frames it presented.
+struct LoopCounts {
+    std::uint64_t wakes = 0, frames = 0;
+};
+LoopCounts loopCounts();
 
 }  // namespace engine::sdl

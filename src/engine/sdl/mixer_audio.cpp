@@ -52,6 +52,7 @@ MixerAudio::MixerAudio() {
     }
     Mix_AllocateChannels(Audio::kChannels);
     current = this;
+    wakeEventType();  // registered here, on the main thread, before the audio thread can ask
     Mix_ChannelFinished(&MixerAudio::onChannelDone);
     silent_ = false;
 }
@@ -78,8 +79,35 @@ void MixerAudio::onChannelDone(int mixerChannel) {
     MixerAudio* self = current.load();
     const int ch = mixerChannel + 1;
     if (!self || ch < 1 || ch > Audio::kChannels) return;
-    std::lock_guard<std::mutex> lock(self->finishedMutex_);
-    self->finished_.emplace_back(ch, self->playIds_[ch].load());
+    {
+        std::lock_guard<std::mutex> lock(self->finishedMutex_);
+        self->finished_.emplace_back(ch, self->playIds_[ch].load());
+    }
+    // The main loop may be asleep until its next timer: the end is handed over now, not then.
+    SDL_Event wake{};
+    wake.type = wakeEventType();
+    if (wake.type != 0) SDL_PushEvent(&wake);
+}
+
+std::uint32_t MixerAudio::wakeEventType() {
+    static const std::uint32_t type = [] {
+        const Uint32 t = SDL_RegisterEvents(1);
+        return t == static_cast<Uint32>(-1) ? 0u : t;
+    }();
+    return type;
+}
+
+std::optional<double> MixerAudio::nextSilentEndIn() const {
+    if (!silent_) return std::nullopt;
+    std::optional<double> next;
+    const double now = nowMs();
+    for (int ch = 1; ch <= Audio::kChannels; ++ch) {
+        const Channel& c = channels_[ch];
+        if (!c.activeId || c.paused || c.silentEndsAt < 0) continue;
+        const double in = std::max(0.0, c.silentEndsAt - now);
+        if (!next || in < *next) next = in;
+    }
+    return next;
 }
 
 void MixerAudio::pump() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,10 @@ public:
     bool silent() const { return silent_; }
     // On the main thread: hands channels that ended by themselves to engine::audio().
     void pump();
+    // Silent mode: ms until a sound ends by itself (nullopt when none will). With a device, a sound's
+    // end wakes a sleeping window with an event of wakeEventType().
+    std::optional<double> nextSilentEndIn() const;
+    static std::uint32_t wakeEventType();
 
     bool load(Sound& sound, const std::string& fullPath) override;
     void unload(Sound& sound) override;

@@ -245,6 +245,114 @@ AlertLayout layoutAlert(const Alert& alert, double contentWidth, double contentH
     return l;
 }
 
+namespace {
+// FNV-1a over the bytes of each value the painter reads.
+struct KeyHash {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        bytes(&v, sizeof v);
+    }
+    void add(const std::string& s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+    void add(const Color& c) {
+        for (double v : {c.r, c.g, c.b, c.a}) add(v);
+    }
+};
+
+void addToKey(const DisplayObject& o, KeyHash& k, bool& moving) {
+    k.add(&o);
+    k.add(o.isVisible);
+    k.add(o.alpha);
+    if (!o.isVisible || o.alpha <= 0 || o.isRemoved()) return;
+    for (double v : {o.x, o.y, o.anchorX, o.anchorY, o.xScale, o.yScale, o.rotation, o.width, o.height, o.strokeWidth}) {
+        k.add(v);
+    }
+    k.add(o.fill);
+    k.add(o.stroke);
+    k.add(o.blendMode);
+    k.add(o.hasListeners());  // hot-spot outlines in placeholder art
+    k.add(o.isHitTestable);
+    switch (o.kind()) {
+    case Kind::Group:
+    case Kind::Container: {
+        const auto& g = static_cast<const Group&>(o);
+        k.add(g.numChildren());
+        for (const auto& child : g.children()) addToKey(*child, k, moving);
+        break;
+    }
+    case Kind::Image: {
+        const auto& image = static_cast<const Image&>(o);
+        k.add(image.file);
+        k.add(image.sheet.get());
+        k.add(image.frame);
+        break;
+    }
+    case Kind::Sprite: {
+        const auto& sprite = static_cast<const Sprite&>(o);
+        k.add(sprite.sheet.get());
+        // Every frame of a placeholder sheet is the same labelled frame: playing changes nothing.
+        if (sprite.sheet && sprite.sheet->placeholder) break;
+        k.add(sprite.sheetFrame());
+        moving = moving || sprite.isPlaying();
+        break;
+    }
+    case Kind::Circle:
+        k.add(static_cast<const Circle&>(o).radius);
+        break;
+    case Kind::Polygon:
+        for (const Point& p : static_cast<const Polygon&>(o).vertices) {
+            k.add(p.x);
+            k.add(p.y);
+        }
+        break;
+    case Kind::Text: {
+        const auto& t = static_cast<const Text&>(o).options();
+        k.add(t.text);
+        k.add(t.font);
+        k.add(t.fontSize);
+        k.add(t.width);
+        k.add(t.align);
+        break;
+    }
+    case Kind::Video: {
+        const auto& video = static_cast<const Video&>(o);
+        k.add(video.file());
+        if (const auto& source = videoSource()) {
+            if (const auto frame = source(video)) k.add(frame->version);
+        }
+        moving = moving || video.isPlaying();
+        break;
+    }
+    default:
+        break;
+    }
+}
+}  // namespace
+
+FrameKey frameKey(int pixelWidth, int pixelHeight) {
+    KeyHash k;
+    bool moving = false;
+    k.add(pixelWidth);
+    k.add(pixelHeight);
+    k.add(stage().contentWidth());
+    k.add(stage().contentHeight());
+    if (auto root = stage().root()) addToKey(*root, k, moving);
+    for (const Alert& alert : alerts().open()) {
+        k.add(alert.id);
+        k.add(alert.title);
+        k.add(alert.message);
+        for (const auto& b : alert.buttons) k.add(b);
+    }
+    return {k.h, moving};
+}
+
 void setVideoFrameSource(VideoFrameSource source) {
     videoSource() = std::move(source);
 }

@@ -1,6 +1,7 @@
 // The one drawing path: draws the stage (or one object) with an SDL renderer. The window backend draws
 // into its window; the headless backend renders into an offscreen software surface.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,4 +17,12 @@ bool captureToJpeg(const ObjectRef& object, const std::string& fullPath, int qua
 std::optional<Size> pictureSize(const std::string& fullPath);
 // Text size with the font looked up by name (asset folder, then DejaVu Sans / Noto Sans CJK).
 Size textSize(const TextOptions& options);
+// What a frame would show, summed up: the window presents a new frame only when the key changes.
+// `moving` says something changes by itself as time goes (a playing sprite or film is shown).
+struct FrameKey {
+    std::uint64_t hash = 0;
+    bool moving = false;
+    bool operator==(const FrameKey&) const = default;
+};
+FrameKey frameKey(int pixelWidth, int pixelHeight);
 }  // namespace engine::sdl

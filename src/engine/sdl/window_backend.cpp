@@ -120,12 +120,27 @@ void WindowBackend::update() {
 
 // ---- Drawing ----
 
-void WindowBackend::draw() {
+bool WindowBackend::draw() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const FrameKey key = frameKey(w, h);
+    moving_ = key.moving;
+    if (!redraw_ && key == shown_) return false;
     painter_.drawStage(w, h);
     SDL_RenderPresent(renderer_);
     painter_.endFrame();
+    shown_ = key;
+    redraw_ = false;
+    ++presented_;
+    return true;
+}
+
+bool WindowBackend::moving() const {
+    if (moving_) return true;
+    for (const auto& [video, f] : films_) {
+        if (!f.over && f.pausedAt < 0) return true;
+    }
+    return false;
 }
 
 // ---- Input and window events ----
@@ -177,7 +192,12 @@ void WindowBackend::handle(const SDL_Event& e) {
     case SDL_QUIT:
         quit_ = true;
         break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        redraw_ = true;
+        break;
     case SDL_WINDOWEVENT:
+        redraw_ = true;  // shown, exposed, resized, moved: the picture may be gone
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
             quit_ = true;

@@ -12,6 +12,7 @@
 #include "engine/sdl/ffmpeg_video.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/painter.hpp"
+#include "engine/sdl/render.hpp"
 
 namespace engine::sdl {
 
@@ -34,8 +35,14 @@ public:
     void handle(const SDL_Event& event);
     // Sound channels that ended, film pictures due and film events (main thread, once a frame).
     void update();
-    // Draws the stage and any alert into the window and shows it.
-    void draw();
+    // Draws the stage and any alert into the window and shows it, when that would show something other
+    // than the frame on screen (or the window asked for a redraw). True when it presented a frame.
+    bool draw();
+    // Something on screen changes by itself as time goes: a film, a playing sprite (as of the last draw).
+    bool moving() const;
+    // Ms until a silent sound ends by itself; nullopt when none will.
+    std::optional<double> nextSoundEndIn() const { return audio_.nextSilentEndIn(); }
+    std::uint64_t framesPresented() const { return presented_; }
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
     MixerAudio& mixer() { return audio_; }
@@ -68,6 +75,10 @@ private:
     bool mouseDown_ = false;
     bool quit_ = false;
     bool suspended_ = false;
+    FrameKey shown_;            // what the frame on screen shows
+    bool moving_ = false;       // as of the last look at the stage
+    bool redraw_ = true;        // the window lost or resized its picture: draw whatever the key says
+    std::uint64_t presented_ = 0;
 };
 
 }  // namespace engine::sdl
