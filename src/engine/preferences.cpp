@@ -2,6 +2,7 @@
 // documents directory and rewritten whole (atomically) on every change.
 #include <nlohmann/json.hpp>
 
+#include "engine/json_text.hpp"
 #include "engine/log.hpp"
 #include "engine/services.hpp"
 
@@ -51,14 +52,25 @@ bool Preferences::remove(const std::string& category, const std::string& key) {
 
 bool Preferences::flush(bool durable) {
     ensureLoaded();
-    nlohmann::json doc = nlohmann::json::object();
+    // Written straight from the cache (the saved game's copy is most of it); invalid UTF-8 is replaced
+    // rather than thrown on, so a stray byte cannot lose the whole file.
+    std::string text = "{";
     for (const auto& [category, entries] : cache_) {
-        auto& out = doc[category] = nlohmann::json::object();
-        for (const auto& [key, value] : entries) out[key] = value;
+        if (text.size() > 1) text += ',';
+        appendJsonString(text, category);
+        text += ":{";
+        bool first = true;
+        for (const auto& [key, value] : entries) {
+            if (!first) text += ',';
+            first = false;
+            appendJsonString(text, key);
+            text += ':';
+            appendJsonString(text, value);
+        }
+        text += '}';
     }
-    // Invalid UTF-8 is replaced rather than thrown on, so a stray byte cannot lose the whole file.
-    return files().write(Dir::Documents, kFileName,
-                         doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), durable);
+    text += '}';
+    return files().write(Dir::Documents, kFileName, text, durable);
 }
 
 void Preferences::reload() {

@@ -26,9 +26,10 @@ constexpr double kPi = 3.14159265358979323846;
 // Frames a texture may go undrawn before the painter frees it.
 constexpr std::uint64_t kKeepPictureFrames = 180, kKeepTextFrames = 60;
 constexpr double kPlaceholderLabelPixels = 14;  // the label stays small text however the frame is scaled
-// A frame is filled mid grey, on which black and white text both stand out; mostly opaque, so that a
-// stack of frames stays mid grey while the edges of those beneath still show faintly.
-const Color kPlaceholderFill{0.5, 0.5, 0.5, 0.85};
+// A frame is filled mid grey, on which black and white text both stand out. Opaque: a frame over
+// another hides it as the picture would, and an opaque fill is drawn without blending (a window
+// redraws a flickering full-screen frame many times a second).
+const Color kPlaceholderFill{0.42, 0.42, 0.42, 1};
 const Color kPlaceholderColor{0.9, 0.9, 0.9, 0.9};  // its edge and label
 const Color kHotSpotColor{1, 0.8, 0.1, 1};           // a hot spot's outline and handler name
 constexpr double kHotSpotLinePixels = 2;
@@ -864,7 +865,7 @@ void Painter::fillTriangles(const std::vector<SDL_FPoint>& points, Color color, 
         v.resize(points.size());
         for (size_t i = 0; i < points.size(); ++i) v[i] = {points[i], c, {0, 0}};
     }
-    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 && blend == BlendMode::Normal ? SDL_BLENDMODE_NONE : sdlBlend(blend));
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 

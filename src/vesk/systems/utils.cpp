@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/json_text.hpp"
 #include "engine/scheduler.hpp"
 #include "engine/services.hpp"
 
@@ -95,17 +96,17 @@ bool Utils::fileExists(const std::string& name, engine::Dir dir) {
 }
 
 std::string Utils::b64Encode(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
+    // Sized once and filled by index: this runs over the whole saved table at every save.
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    std::size_t i = 0, o = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const unsigned group = static_cast<unsigned char>(bytes[i]) << 16 |
                                static_cast<unsigned char>(bytes[i + 1]) << 8 |
                                static_cast<unsigned char>(bytes[i + 2]);
-        out += kAlphabet[group >> 18 & 63];
-        out += kAlphabet[group >> 12 & 63];
-        out += kAlphabet[group >> 6 & 63];
-        out += kAlphabet[group & 63];
+        out[o++] = kAlphabet[group >> 18 & 63];
+        out[o++] = kAlphabet[group >> 12 & 63];
+        out[o++] = kAlphabet[group >> 6 & 63];
+        out[o++] = kAlphabet[group & 63];
     }
     const std::size_t rest = bytes.size() - i;
     if (rest > 0) {
@@ -113,10 +114,9 @@ std::string Utils::b64Encode(std::string_view bytes) {
         if (rest == 2) {
             group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
         }
-        out += kAlphabet[group >> 18 & 63];
-        out += kAlphabet[group >> 12 & 63];
-        out += rest == 2 ? kAlphabet[group >> 6 & 63] : '=';
-        out += '=';
+        out[o++] = kAlphabet[group >> 18 & 63];
+        out[o++] = kAlphabet[group >> 12 & 63];
+        if (rest == 2) out[o] = kAlphabet[group >> 6 & 63];  // else it stays '=', as does the last
     }
     return out;
 }
@@ -143,7 +143,7 @@ std::string Utils::b64Decode(std::string_view text) {
 
 std::string Utils::jsonEncode(const Value& value) {
     // Replacing invalid UTF-8 keeps a stray byte in a key from making the whole save fail.
-    return value.dump(-1, ' ', false, Value::error_handler_t::replace);
+    return engine::toJsonText(value);
 }
 
 Value Utils::jsonDecode(const std::optional<std::string>& text) {
