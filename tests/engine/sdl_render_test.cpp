@@ -344,7 +344,7 @@ TEST_F(SdlRender, PlaceholderArtDrawsALabelledFrameOfTheBox) {
     EXPECT_GT(at(300.2, 250).r, 200);
     EXPECT_GT(at(450, 200.2).r, 200);
     const Rgba fill = at(400, 235);
-    EXPECT_TRUE(near(fill, {108, 108, 108, 255}, 12)) << str(fill);
+    EXPECT_TRUE(near(fill, {128, 128, 128, 255}, 6)) << str(fill);
     EXPECT_GT(litPixels({302, 202, 400, 215}), 10);
     // Both texts stand out from the grey: dark ink under one, light ink under the other.
     int darkInk = 0, lightInk = 0;

@@ -29,7 +29,7 @@ constexpr double kPlaceholderLabelPixels = 14;  // the label stays small text ho
 // A frame is filled mid grey, on which black and white text both stand out. Opaque: a frame over
 // another hides it as the picture would, and an opaque fill is drawn without blending (a window
 // redraws a flickering full-screen frame many times a second).
-const Color kPlaceholderFill{0.42, 0.42, 0.42, 1};
+const Color kPlaceholderFill{0.5, 0.5, 0.5, 1};
 const Color kPlaceholderColor{0.9, 0.9, 0.9, 0.9};  // its edge and label
 const Color kHotSpotColor{1, 0.8, 0.1, 1};           // a hot spot's outline and handler name
 constexpr double kHotSpotLinePixels = 2;
