@@ -52,24 +52,13 @@ bool Preferences::remove(const std::string& category, const std::string& key) {
 
 bool Preferences::flush(bool durable) {
     ensureLoaded();
-    // Written straight from the cache (the saved game's copy is most of it); invalid UTF-8 is replaced
-    // rather than thrown on, so a stray byte cannot lose the whole file.
-    std::string text = "{";
+    nlohmann::json doc = nlohmann::json::object();
     for (const auto& [category, entries] : cache_) {
-        if (text.size() > 1) text += ',';
-        appendJsonString(text, category);
-        text += ":{";
-        bool first = true;
-        for (const auto& [key, value] : entries) {
-            if (!first) text += ',';
-            first = false;
-            appendJsonString(text, key);
-            text += ':';
-            appendJsonString(text, value);
-        }
-        text += '}';
+        auto& out = doc[category] = nlohmann::json::object();
+        for (const auto& [key, value] : entries) out[key] = value;
     }
-    text += '}';
+    // Invalid UTF-8 is replaced rather than thrown on, so a stray byte cannot lose the whole file.
+    const std::string text = toJsonText(doc);
     return files().write(Dir::Documents, kFileName, text, durable);
 }
 
