@@ -3,13 +3,17 @@
 #include "playscript/script.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,7 +113,7 @@ public:
         harness_ = std::make_unique<engine::headless::Harness>(config);
         engine::sys().language = options_.locale;
         engine::sys().launchUrls = false;
-        if (!options_.time.empty()) engine::wallClock().set(parseTime(options_.time));
+        if (!options_.time.empty()) engine::wallClock().set(parseTime(options_.time, "--time"));
         startup::main();
         // The entry point seeds from the wall clock; a script's run stays repeatable with its own seed.
         engine::random().seed(options_.seed);
@@ -141,6 +145,7 @@ public:
 
     // Advances by `ms` in slices, so that a stop signal is heard within one slice of virtual time.
     void advance(double ms) {
+        game();  // "wait 0" before a start fails as any other wait does
         constexpr double kSliceMs = 1000;
         for (double left = ms; left > 0; left -= kSliceMs) {
             if (TempDocuments::stopSignal()) throw Failure{"stopped by a signal"};
@@ -148,16 +153,30 @@ public:
         }
     }
 
-    static double parseTime(const std::string& text) {
+    // A local date and time as seconds since the epoch; `who` names the option or command in the error.
+    static double parseTime(const std::string& text, const std::string& who) {
         std::tm tm{};
-        if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
-                        &tm.tm_min, &tm.tm_sec) != 6) {
-            throw Failure{"--time takes \"YYYY-MM-DD HH:MM:SS\", found \"" + text + "\""};
+        int used = 0;
+        const bool read = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                                      &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &used) == 6 &&
+                          used == static_cast<int>(text.size());
+        // mktime would turn a 45th of the 13th month into a date of the next year without a word.
+        if (!read || !realDateTime(tm)) {
+            throw Failure{who + " takes a date and time \"YYYY-MM-DD HH:MM:SS\", found \"" + text + "\""};
         }
         tm.tm_year -= 1900;
         tm.tm_mon -= 1;
         tm.tm_isdst = -1;
         return static_cast<double>(std::mktime(&tm));
+    }
+    // Year, month (1 to 12) and day as written, before mktime's offsets.
+    static bool realDateTime(const std::tm& t) {
+        constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (t.tm_year < 1970 || t.tm_year > 9999 || t.tm_mon < 1 || t.tm_mon > 12) return false;
+        const bool leap = (t.tm_year % 4 == 0 && t.tm_year % 100 != 0) || t.tm_year % 400 == 0;
+        const int days = kDays[t.tm_mon - 1] + (t.tm_mon == 2 && leap ? 1 : 0);
+        return t.tm_mday >= 1 && t.tm_mday <= days && t.tm_hour >= 0 && t.tm_hour <= 23 && t.tm_min >= 0 &&
+               t.tm_min <= 59 && t.tm_sec >= 0 && t.tm_sec <= 59;
     }
 
     static constexpr double kStepMs = 50;
@@ -179,15 +198,21 @@ double numberArg(const std::string& word, const std::string& what) {
 
 // Virtual time a single command may take: an hour covers every timed step of the game, and a typo
 // such as 1e15 fails at once instead of running for ever.
-constexpr double kMaxCommandMs = 3600000;
+constexpr std::uint64_t kMaxCommandMs = 3600000;
 
+// Times are whole milliseconds written in decimal digits, as routes write them: "1.5", "0x10", "1e3" or
+// "+5" are typos, not times.
 double timeArg(const std::string& word, const std::string& what) {
-    const double ms = numberArg(word, what);
-    if (ms < 0 || ms > kMaxCommandMs)
-        throw Failure{what + " must be between 0 and " + std::to_string(int(kMaxCommandMs)) + " ms (one hour), found " +
-                      word};
-    return ms;
+    std::uint64_t ms = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), ms);
+    const bool digitsOnly = !word.empty() && std::isdigit(static_cast<unsigned char>(word[0]));
+    if (!digitsOnly || error != std::errc() || end != word.data() + word.size() || ms > kMaxCommandMs)
+        throw Failure{what + " must be whole milliseconds from 0 to " + std::to_string(kMaxCommandMs) +
+                      " (one hour), found " + word};
+    return static_cast<double>(ms);
 }
+
+double alphaArg(const std::string& word) { return numberArg(word, "expect-alpha's VALUE"); }
 
 // Alert buttons are counted from 1; the open alert decides how many there are.
 constexpr int kMaxAlertButtons = 16;
@@ -461,6 +486,7 @@ void writeFile(const std::string& path, const std::string& text) {
 }
 
 using Args = std::vector<std::string>;
+constexpr int kAnyMore = std::numeric_limits<int>::max();  // no upper bound on a command's words
 struct Command {
     int minArgs, maxArgs;
     std::function<void(Runner&, const Args&)> run;
@@ -626,7 +652,7 @@ const std::map<std::string, Command>& commands() {
               swipeTime(a, 5);
           })}},
         {"swipe-path",
-         {5, 999,
+         {5, kAnyMore,
           [](Runner& r, const auto& a) {
               const SwipePath path = pathArgs(a);
               swipeAlong(r, path.points, path.ms);
@@ -657,16 +683,18 @@ const std::map<std::string, Command>& commands() {
          {1, 1,
           [](Runner& r, const auto& a) {
               r.game();
-              engine::wallClock().set(Runner::parseTime(a[0]));
-          }}},
+              engine::wallClock().set(Runner::parseTime(a[0], "clock"));
+          },
+          checkedBy([](const Args& a) { Runner::parseTime(a[0], "clock"); })}},
         {"expect-alpha",
          {2, 2,
           [](Runner& r, const auto& a) {
+              const double want = alphaArg(a[1]);
               const engine::ObjectRef o = storedObject(r, a[0]);
-              const double want = numberArg(a[1], "expect-alpha's VALUE");
               if (std::abs(o->alpha - want) > kAlphaTolerance)
                   throw Failure{"expected " + a[0] + " at alpha " + a[1] + ", found " + std::to_string(o->alpha)};
-          }}},
+          },
+          checkedBy([](const Args& a) { alphaArg(a[1]); })}},
         {"expect",
          {2, 2,
           [](Runner& r, const auto& a) {
@@ -717,6 +745,13 @@ const std::map<std::string, Command>& commands() {
     return table;
 }
 
+// How many words a command takes, as an error message says it: "2", "2 to 4" or "5+".
+std::string argumentCount(const Command& c) {
+    std::string count = std::to_string(c.minArgs);
+    if (c.maxArgs == kAnyMore) return count + "+";
+    return c.maxArgs == c.minArgs ? count : count + " to " + std::to_string(c.maxArgs);
+}
+
 // Checks every line before anything runs, so a bad script never half-plays.
 bool validate(const std::string& file, const std::vector<Line>& lines) {
     bool ok = true;
@@ -728,9 +763,8 @@ bool validate(const std::string& file, const std::vector<Line>& lines) {
             std::cerr << file << ":" << line.number << ": expected a command, found unknown \"" << name << "\"\n";
             ok = false;
         } else if (args < it->second.minArgs || args > it->second.maxArgs) {
-            std::cerr << file << ":" << line.number << ": expected " << it->second.minArgs
-                      << (it->second.maxArgs != it->second.minArgs ? "+" : "") << " argument(s) for " << name
-                      << ", found " << args << "\n";
+            std::cerr << file << ":" << line.number << ": expected " << argumentCount(it->second)
+                      << " argument(s) for " << name << ", found " << args << "\n";
             ok = false;
         } else if (it->second.check) {
             const std::string problem = it->second.check(Args(line.words.begin() + 1, line.words.end()));

@@ -60,16 +60,44 @@ TEST(PlayScriptRunner, BadScriptsAreRefusedBeforeAnythingRuns) {
         {"tap \"unclosed\n", "case.play:1: unclosed quote"},
         {"start\nnew-game fast\n", "case.play:2: new-game: expected normal or hard, found \"fast\""},
         {"start\ntap-at 10 ten\n", "case.play:2: tap-at: Y must be a number, found \"ten\""},
-        {"start\nswipe 1 2 3\n", "case.play:2: expected 4+ argument(s) for swipe, found 3"},
-        {"start\nswipe 1 2 3 4 slow\n", "case.play:2: swipe: swipe's MS must be a number, found \"slow\""},
+        {"start\nswipe 1 2 3\n", "case.play:2: expected 4 to 5 argument(s) for swipe, found 3"},
+        {"start\nswipe 1 2 3 4 slow\n",
+         "case.play:2: swipe: swipe's MS must be whole milliseconds from 0 to 3600000 (one hour), found slow"},
         {"start\nswipe-id presslight1 10 far\n", "case.play:2: swipe-id: Y must be a number, found \"far\""},
-        // Time and button arguments that once never returned or were cast unchecked.
-        {"start\nwait 1e15\n", "case.play:2: wait: wait's MS must be between 0 and 3600000 ms (one hour), found 1e15"},
-        {"start\nswipe 1 2 3 4 1e12\n", "case.play:2: swipe: swipe's MS must be between 0 and 3600000 ms"},
-        {"start\nswipe-path -5 1 2 3 4\n", "case.play:2: swipe-path: swipe-path's MS must be between 0 and"},
+        // Time and button arguments that once never returned or were cast unchecked; times are whole
+        // milliseconds up to an hour.
+        {"start\nwait 1000000000000000\n",
+         "case.play:2: wait: wait's MS must be whole milliseconds from 0 to 3600000 (one hour), found 1000000000000"},
+        {"start\nwait 99999999999999999999999\n", "case.play:2: wait: wait's MS must be whole milliseconds"},
+        {"start\nwait 3600001\n", "case.play:2: wait: wait's MS must be whole milliseconds from 0 to 3600000"},
+        {"start\nwait 1.5\n",
+         "case.play:2: wait: wait's MS must be whole milliseconds from 0 to 3600000 (one hour), found 1.5"},
+        {"start\nwait 0x10\n",
+         "case.play:2: wait: wait's MS must be whole milliseconds from 0 to 3600000 (one hour), found 0x10"},
+        {"start\nwait 1e3\n",
+         "case.play:2: wait: wait's MS must be whole milliseconds from 0 to 3600000 (one hour), found 1e3"},
+        {"start\nwait +5\n", "case.play:2: wait: wait's MS must be whole milliseconds"},
+        {"start\nswipe 1 2 3 4 1e12\n", "case.play:2: swipe: swipe's MS must be whole milliseconds from 0 to 3600000"},
+        {"start\nswipe-id card 1 2 3600001\n", "case.play:2: swipe-id: swipe's MS must be whole milliseconds"},
+        {"start\nswipe-path -5 1 2 3 4\n", "case.play:2: swipe-path: swipe-path's MS must be whole milliseconds"},
+        {"start\nswipe-path 3600001 1 2 3 4\n", "case.play:2: swipe-path: swipe-path's MS must be whole milliseconds"},
         {"start\nswipe-path 300 1 2 3\n", "case.play:2: expected 5+ argument(s) for swipe-path, found 4"},
         {"start\nswipe-path 300 1 2 3 4 5\n", "case.play:2: swipe-path: swipe-path takes MS and then X Y pairs"},
-        {"start\nswipe-from-id card 1 2 3\n", "case.play:2: expected 5+ argument(s) for swipe-from-id, found 4"},
+        {"start\nswipe-from-id card 1 2 3\n", "case.play:2: expected 5 to 6 argument(s) for swipe-from-id, found 4"},
+        {"start\nswipe-from-id card 1 2 3 4 3600001\n", "case.play:2: swipe-from-id: swipe's MS must be whole"},
+        {"start\ncombine a b c d e\n", "case.play:2: expected 2 to 4 argument(s) for combine, found 5"},
+        {"start\ncombine a\n", "case.play:2: expected 2 to 4 argument(s) for combine, found 1"},
+        {"start\nexpect-alpha card abc\n",
+         "case.play:2: expect-alpha: expect-alpha's VALUE must be a number, found \"abc\""},
+        // A date mktime would quietly move on, and one that is no date at all.
+        {"start\nclock \"2024-13-45 99:99:99\"\n",
+         "case.play:2: clock: clock takes a date and time \"YYYY-MM-DD HH:MM:SS\", found \"2024-13-45 99:99:99\""},
+        {"start\nclock yesterday\n",
+         "case.play:2: clock: clock takes a date and time \"YYYY-MM-DD HH:MM:SS\", found \"yesterday\""},
+        {"start\nclock \"2023-02-29 10:00:00\"\n", "case.play:2: clock: clock takes a date and time"},
+        {"start\nclock \"2024-04-31 10:00:00\"\n", "case.play:2: clock: clock takes a date and time"},
+        {"start\nclock \"2024-01-01 24:00:00\"\n", "case.play:2: clock: clock takes a date and time"},
+        {"start\nclock \"2024-01-01 10:00:00 tomorrow\"\n", "case.play:2: clock: clock takes a date and time"},
         {"start\nalert 2.9\n", "case.play:2: alert: alert's button must be a whole number from 1, found 2.9"},
         {"start\nalert 1e10\n", "case.play:2: alert: alert's button must be a whole number from 1, found 1e10"},
         {"start\nalert 0\n", "case.play:2: alert: alert's button must be a whole number from 1, found 0"},
@@ -78,6 +106,27 @@ TEST(PlayScriptRunner, BadScriptsAreRefusedBeforeAnythingRuns) {
         const ScriptRun run = runScript(c.script);
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+// Words on the edge of what is allowed pass the check: without a start each line then fails when it
+// runs (status 1, not 2), at its own line.
+TEST(PlayScriptRunner, WordsOnTheEdgeArePlayedNotRefused) {
+    const char* lines[] = {
+        "wait 3600000",
+        "wait 0",
+        "swipe 1 2 3 4 3600000",
+        "swipe-path 3600000 1 2 3 4",
+        "swipe-from-id card -10.5 20 3 4 0",
+        "expect-alpha card 0.25",
+        "clock \"2024-02-29 23:59:59\"",
+        "combine a b c d",
+    };
+    for (const char* line : lines) {
+        const ScriptRun run = runScript(std::string(line) + "\n");
+        EXPECT_EQ(run.status, 1) << line << "\n" << run.output;
+        EXPECT_NE(run.output.find("case.play:1: the game is not started (use start first)"), std::string::npos)
+            << line << "\n" << run.output;
     }
 }
 
@@ -170,6 +219,36 @@ TEST(PlayScriptRunner, SwipesAlongAPathThroughItsCorners) {
         "450 251 533 251 533 334 616 334 616 416 533 416 450 416 367 416\n"
         "expect shelfpuzzle1 yes\n");
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// A key's text in a dump-state file ("" when it is not there).
+std::string dumpedValue(const fs::path& file, const std::string& key) {
+    std::ifstream in(file);
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string head = "\"" + key + "\": \"";
+    const size_t at = json.find(head);
+    if (at == std::string::npos) return "";
+    const size_t from = at + head.size();
+    return json.substr(from, json.find('"', from) - from);
+}
+
+// A press off the object's centre by (DX, DY): a torn paper at 173 follows the finger, so pressed at
+// its centre plus (-30, 40) and let go at (270, 340) its centre comes to (300, 300), where a second
+// swipe from its centre to (300, 300) moves it no more.
+TEST(PlayScriptRunner, SwipesFromAnOffsetOfAnObjectsCentre) {
+    const fs::path dir = fs::temp_directory_path() / ("playscript-offset-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string moved = (dir / "moved.json").string(), again = (dir / "again.json").string();
+    const ScriptRun run = runScript(
+        "start\nnew-game\nset season winter\nset act 2_1\nset paper4 0.25_0.05\nset scene 173\nrestart\n"
+        "continue\nexpect-scene 173\nswipe-from-id paper4 -30 40 270 340\ndump-state " + moved +
+        "\nswipe-id paper4 300 300\ndump-state " + again + "\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string first = dumpedValue(moved, "paper4"), second = dumpedValue(again, "paper4");
+    fs::remove_all(dir);
+    EXPECT_NE(first, "0.25_0.05");
+    EXPECT_NE(first, "");
+    EXPECT_EQ(second, first);
 }
 
 // However a run ends, its temporary documents folder goes: at the end, on a failed line, on a
