@@ -131,13 +131,18 @@ TEST(Headless, LifeCycleEventsReachTheListenersStillRegistered) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
-TEST(Headless, AddressesAndNativeCallsAreRecordedNotRun) {
-    engine::headless::Harness h;
-    EXPECT_TRUE(engine::sys().openURL("https://example.org/a b?c=1;rm -rf x"));
-    engine::sys().nativeCall("setStatusBar", "hidden");
-    EXPECT_EQ(h.openedURLs(), std::vector<std::string>{"https://example.org/a b?c=1;rm -rf x"});
-    ASSERT_EQ(h.nativeCalls().size(), 1u);
-    EXPECT_EQ(h.nativeCalls()[0].first, "setStatusBar");
+// What one run recorded is gone when its engine stops: the next run, or a test after it, starts empty.
+TEST(Headless, AddressesAndNativeCallsAreRecordedNotRunAndForgottenAtTheStop) {
+    {
+        engine::headless::Harness h;
+        EXPECT_TRUE(engine::sys().openURL("https://example.org/a b?c=1;rm -rf x"));
+        engine::sys().nativeCall("setStatusBar", "hidden");
+        EXPECT_EQ(h.openedURLs(), std::vector<std::string>{"https://example.org/a b?c=1;rm -rf x"});
+        ASSERT_EQ(h.nativeCalls().size(), 1u);
+        EXPECT_EQ(h.nativeCalls()[0].first, "setStatusBar");
+    }
+    EXPECT_TRUE(engine::sys().nativeCalls.empty());
+    EXPECT_TRUE(engine::sys().openedURLs.empty());
 }
 
 // A long run keeps only the latest calls: every record drops its oldest entries past its bound, and a

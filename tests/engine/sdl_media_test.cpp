@@ -1,7 +1,7 @@
 // The window backend's sound and films, run in the real main loop with SDL's dummy video driver: a WAV
 // made here on two channels and a stream on a third reach onComplete (with the dummy sound driver and
 // with no sound device at all), a stop reports once, and a film encoded here with FFmpeg shows its
-// picture and ends, while a missing one reports an error.
+// picture and ends, while a missing one reports an error; a silent sound's end wakes the sleeping loop.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -178,6 +178,36 @@ TEST_F(SdlMedia, SoundsOnTwoChannelsAndAStreamOnAThirdComplete) {
                                         [](const std::string& l) { return l.find("running silent") != std::string::npos; });
         EXPECT_EQ(said, silent ? 1 : 0);
     }
+}
+
+// With no sound device a sound ends on the real clock. The loop, asleep with nothing else due for a
+// second, wakes at that end: the end listener runs within a frame of the sound's length.
+TEST_F(SdlMedia, ASilentSoundsEndWakesTheSleepingLoopWithinAFrame) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    writeWav(dir_ / "knock.wav", 400);
+    const auto realMs = [] {
+        using namespace std::chrono;
+        return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    };
+    double length = 0, playedAt = 0, endedAfter = -1;
+    bool completed = false;
+    const int code = sdl::runWindowed(config(), false, [&] {
+        auto knock = audio().loadSound("knock.wav");
+        ASSERT_TRUE(knock);
+        length = knock->durationMs;
+        playedAt = realMs();
+        audio().play(knock, {1, 0, 0, [&](bool done) {
+                                 completed = done;
+                                 endedAfter = realMs() - playedAt;
+                                 sdl::quitWindowed();
+                             }});
+        scheduler().after(appScope(), 5000, [] { sdl::quitWindowed(); });  // the end never came
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(completed);
+    EXPECT_NEAR(length, 400, 5);
+    EXPECT_GE(endedAfter, length - 1);
+    EXPECT_LT(endedAfter, length + 1000.0 / 60);
 }
 
 TEST_F(SdlMedia, AFilmShowsItsPictureAndEndsAndAMissingOneFails) {
