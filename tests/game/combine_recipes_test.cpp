@@ -1,7 +1,11 @@
 // The combine panel: every recipe from its items in any order and slot, the failure cross, the go
 // icon and cancel crosses, and the timeline of a success.
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
 
+#include "audio/sound_controller.hpp"
 #include "combine/recipes.hpp"
 #include "inventory_fixture.hpp"
 
@@ -10,47 +14,99 @@ namespace {
 
 using combine::kEmptySlot;
 
-// Every arrangement of a recipe's items over the four slots (the rest empty) matches that recipe first.
-TEST(Recipes, EachMatchesFromItsItemsInAnyOrderAndSlot) {
-    for (const auto& recipe : combine::recipes()) {
-        std::array<std::string, 4> slots;
-        slots.fill(kEmptySlot);
-        for (size_t i = 0; i < recipe.ingredients.size(); ++i) slots[i] = recipe.ingredients[i];
-        std::sort(slots.begin(), slots.end());
-        do {
-            EXPECT_EQ(combine::matchRecipe(slots), &recipe) << recipe.result;
-        } while (std::next_permutation(slots.begin(), slots.end()));
+// The eleven recipes written out by hand, in the order they are tried: the items a combination needs,
+// what it sounds like, what it makes and every key it writes, the recipe's own first.
+struct RecipeRow {
+    std::array<const char*, 3> items;  // nullptr past the last
+    const char* sound;
+    const char* result;
+    std::array<std::pair<const char*, const char*>, 3> writes;  // nullptr key past the last
+};
+constexpr RecipeRow kRecipeRows[] = {
+    {{"tnt_item", "fuse_item"}, "PlaceWood", "tntfuse_item", {{{"tnt", "combine"}}}},
+    {{"stick_item", "bandage_item"}, "CombineClothWrap", "torch_item", {{{"stick", "torch"}}}},
+    {{"crossbow_item", "crossbowstring_item"},
+     "CombineEquipmentGeneral",
+     "crossbow_and_string_item",
+     {{{"crossbow", "combine_string"}, {"crossbowstring", "combine"}}}},
+    {{"crossbow_item", "crossbowstring_item", "arrows_item"},
+     "CombineEquipmentGeneral",
+     "crossbow_full_item",
+     {{{"crossbow", "combine_all"}, {"crossbowstring", "combine"}, {"arrows", "combine"}}}},
+    {{"crossbow_and_string_item", "arrows_item"},
+     "CombineEquipmentGeneral",
+     "crossbow_full_item",
+     {{{"crossbow", "combine_all"}, {"arrows", "combine"}}}},
+    {{"fishingrod_item", "fishingstring_item"},
+     "CombineEquipmentGeneral",
+     "fishingrod_string_item",
+     {{{"fishing_rod", "combine"}, {"fishing_string", "combine"}}}},
+    {{"fishingrod_item", "fishingstring_item", "magnet_item"},
+     "CombineEquipmentGeneral",
+     "fishing_rod_string_magnet_item",
+     {{{"fishing_rod", "combine"}, {"fishing_string", "combine"}, {"magnet", "combine"}}}},
+    {{"fishingstring_item", "magnet_item"},
+     "PickUpBook",
+     "string_magnet_item",
+     {{{"fishing_string", "combine"}, {"magnet", "combine"}}}},
+    {{"fishingrod_item", "string_magnet_item"},
+     "CombineEquipmentGeneral",
+     "fishing_rod_string_magnet_item",
+     {{{"fishing_rod", "combine"}}}},
+    {{"fishingrod_string_item", "magnet_item"},
+     "CombineEquipmentGeneral",
+     "fishing_rod_string_magnet_item",
+     {{{"fishing_rod", "combine"}, {"magnet", "combine"}}}},
+    {{"hammer_item", "chisel_item"},
+     "PickUpMetal2",
+     "hammerchisel_item",
+     {{{"hammer", "combined"}, {"chisel", "combined"}}}},
+};
+
+std::vector<std::string> itemsOf(const RecipeRow& row) {
+    std::vector<std::string> out;
+    for (const char* item : row.items) {
+        if (item) out.emplace_back(item);
     }
+    return out;
 }
 
-// Rows written out by hand (the tests above take their cases from the table itself): the items a
-// combination needs, what it sounds like, makes and writes.
-TEST(Recipes, HandWrittenRowsMatchWhatTheyMakeAndWrite) {
-    using Writes = std::vector<std::pair<std::string, std::string>>;
-    const struct {
+using Writes = std::vector<std::pair<std::string, std::string>>;
+Writes writesOf(const RecipeRow& row) {
+    Writes out;
+    for (const auto& [key, value] : row.writes) {
+        if (key) out.emplace_back(key, value);
+    }
+    return out;
+}
+Writes writesOf(const combine::Recipe& recipe) {
+    Writes out = {{recipe.key, recipe.value}};
+    for (const auto& [key, value] : recipe.furtherWrites) out.emplace_back(key, value);
+    return out;
+}
+
+// Every arrangement of a row's items over the four slots (the rest empty) finds a recipe that makes,
+// sounds and writes what the row says, and the table holds these eleven in this order.
+TEST(Recipes, EachRowMatchesFromItsItemsInAnyOrderAndSlot) {
+    ASSERT_EQ(combine::recipes().size(), std::size(kRecipeRows));
+    for (size_t r = 0; r < std::size(kRecipeRows); ++r) {
+        const RecipeRow& row = kRecipeRows[r];
+        SCOPED_TRACE(row.result);
+        const combine::Recipe& inTable = combine::recipes()[r];
+        EXPECT_EQ(std::vector<std::string>(inTable.ingredients.begin(), inTable.ingredients.end()), itemsOf(row));
         std::array<std::string, 4> slots;
-        const char *sound, *result, *key, *value;
-        Writes further;
-    } rows[] = {
-        {{"fuse_item", "tnt_item", kEmptySlot, kEmptySlot}, "PlaceWood", "tntfuse_item", "tnt", "combine", {}},
-        {{kEmptySlot, "bandage_item", "stick_item", kEmptySlot}, "CombineClothWrap", "torch_item", "stick", "torch", {}},
-        {{"arrows_item", "crossbowstring_item", "crossbow_item", kEmptySlot}, "CombineEquipmentGeneral",
-         "crossbow_full_item", "crossbow", "combine_all", {{"crossbowstring", "combine"}, {"arrows", "combine"}}},
-        {{"magnet_item", kEmptySlot, kEmptySlot, "fishingstring_item"}, "PickUpBook", "string_magnet_item",
-         "fishing_string", "combine", {{"magnet", "combine"}}},
-        {{"chisel_item", "hammer_item", kEmptySlot, kEmptySlot}, "PickUpMetal2", "hammerchisel_item", "hammer",
-         "combined", {{"chisel", "combined"}}},
-    };
-    for (const auto& r : rows) {
-        const auto* recipe = combine::matchRecipe(r.slots);
-        ASSERT_NE(recipe, nullptr) << r.result;
-        EXPECT_STREQ(recipe->sound, r.sound);
-        EXPECT_STREQ(recipe->result, r.result);
-        EXPECT_STREQ(recipe->key, r.key);
-        EXPECT_STREQ(recipe->value, r.value);
-        Writes further;
-        for (const auto& [k, v] : recipe->furtherWrites) further.emplace_back(k, v);
-        EXPECT_EQ(further, r.further) << r.result;
+        slots.fill(kEmptySlot);
+        const auto items = itemsOf(row);
+        std::copy(items.begin(), items.end(), slots.begin());
+        std::sort(slots.begin(), slots.end());
+        do {
+            const auto* recipe = combine::matchRecipe(slots);
+            ASSERT_NE(recipe, nullptr);
+            EXPECT_EQ(recipe, &inTable);
+            EXPECT_STREQ(recipe->sound, row.sound);
+            EXPECT_STREQ(recipe->result, row.result);
+            EXPECT_EQ(writesOf(*recipe), writesOf(row));
+        } while (std::next_permutation(slots.begin(), slots.end()));
     }
 }
 
@@ -89,29 +145,32 @@ protected:
     }
 };
 
-// The full path for every recipe: items dragged in reversed order into the last slots, then go.
+// The full path for every row: items dragged in reversed order into the last slots, then go.
 TEST_F(CombineTest, EveryRecipeCombinesThroughThePanel) {
-    for (size_t r = 0; r < combine::recipes().size(); ++r) {
-        const auto& recipe = combine::recipes()[r];
-        SCOPED_TRACE(recipe.result);
-        if (r > 0) {
+    for (const auto& row : kRecipeRows) addAsset(audio::soundFileFor(row.sound), "x");
+    bool first = true;
+    for (const RecipeRow& row : kRecipeRows) {
+        SCOPED_TRACE(row.result);
+        if (!first) {
             engine::scenes().removeScene(sv::kSceneName);
             for (int i = 1; i <= 6; ++i) data().set("item" + std::to_string(i), "empty");
         }
-        std::vector<std::string> items(recipe.ingredients.begin(), recipe.ingredients.end());
+        first = false;
+        std::vector<std::string> items = itemsOf(row);
+        const size_t ingredients = items.size();
         items.push_back("wrench_item");
         openWith(items);
         int panelSlot = 4;
-        for (auto it = recipe.ingredients.rbegin(); it != recipe.ingredients.rend(); ++it)
-            put(*it, panelSlot--);
-        EXPECT_EQ(bar().panel().getNumItemsInSlot(), static_cast<int>(recipe.ingredients.size()));
+        for (size_t i = ingredients; i-- > 0;) put(items[i], panelSlot--);
+        EXPECT_EQ(bar().panel().getNumItemsInSlot(), static_cast<int>(ingredients));
+        harness->audioCalls.clear();
         tap(*combineTarget("go"));
 
-        EXPECT_EQ(text(recipe.key), recipe.value);
-        for (const auto& [key, value] : recipe.furtherWrites) EXPECT_EQ(text(key), value);
+        EXPECT_EQ(soundStarts(row.sound), 1u);
+        for (const auto& [key, value] : writesOf(row)) EXPECT_EQ(text(key), value) << key;
         EXPECT_EQ(text("numberOfItems"), "2");
         EXPECT_EQ(text("item1"), "wrench_item");
-        EXPECT_EQ(text("item2"), recipe.result);
+        EXPECT_EQ(text("item2"), row.result);
         EXPECT_EQ(text("item3"), "empty");
         EXPECT_TRUE(data().isAutosaveEnabled());
         EXPECT_EQ(bar().panel().getNumItemsInSlot(), 0);

@@ -55,17 +55,7 @@ protected:
         }
         return out;
     }
-    size_t played(const std::string& sound) const {
-        const std::string file = audio::soundFileFor(sound);
-        size_t n = 0;
-        for (const auto& c : harness->audioCallsOf("start")) {
-            if (c.file.size() >= file.size() &&
-                c.file.compare(c.file.size() - file.size(), file.size(), file) == 0) {
-                ++n;
-            }
-        }
-        return n;
-    }
+    size_t played(const std::string& sound) const { return soundStarts(sound); }
     bool hasHandler(const std::string& handler) { return !engine::stage().findByHandler(handler).empty(); }
 };
 

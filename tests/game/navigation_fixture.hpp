@@ -62,16 +62,7 @@ public:
     static void quiet() { sv::resetLabel(""); }
 
     // Effects started since the record was last cleared, by bank name.
-    bool played(const std::string& name) const {
-        const std::string file = audio::soundFileFor(name);
-        for (const auto& c : harness->audioCallsOf("start")) {
-            if (!file.empty() && c.file.size() >= file.size() &&
-                c.file.compare(c.file.size() - file.size(), file.size(), file) == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool played(const std::string& name) const { return soundStarts(name) > 0; }
     void clearAudio() { harness->audioCalls.clear(); }
 
     // An item in the bar, selected and in use as the drop dispatch has it.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/sound_controller.hpp"
 #include "homeview/new_game_table.hpp"
 #include "screenview/frame/screenview.hpp"
 #include "support/headless_fixture.hpp"
@@ -44,6 +45,18 @@ protected:
     void enter() { engine::scenes().gotoScene(screenview::kSceneName); }
     void leave() { engine::scenes().removeScene(screenview::kSceneName); }
     void advance(double ms) { harness->advance(ms); }
+
+    // How often the bank's effect of that name was started since the audio record was last cleared (its
+    // file must be among the assets, else nothing starts).
+    size_t soundStarts(const std::string& name) const {
+        const std::string file = audio::soundFileFor(name);
+        size_t n = 0;
+        for (const auto& c : harness->audioCallsOf("start")) {
+            n += !file.empty() && c.file.size() >= file.size() &&
+                 c.file.compare(c.file.size() - file.size(), file.size(), file) == 0;
+        }
+        return n;
+    }
 
     // Both lines of the main label, as "line|small line".
     static std::string mainText() {
