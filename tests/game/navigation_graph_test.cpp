@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -200,30 +201,91 @@ TEST(ParentMap, HasOneEntryForEveryPlaceButTheFiveWithoutAnArrow) {
     EXPECT_EQ(nav::backEntryOf("d5"), nullptr);
 }
 
-TEST(ParentMap, PlainEntriesLeadToTheirParent) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"2", "1"},     {"3", "1"},     {"16", "15"},   {"17", "15"},   {"36", "16"},
-        {"51", "19"},   {"66", "65"},   {"98", "101"},  {"129", "128"}, {"154", "153"},
-        {"181", "156"}, {"193", "176"}, {"244", "57"},  {"245", "244"}, {"246", "52"},
-        {"251", "89"},  {"253", "95"},  {"254", "111"}, {"255", "123"}, {"d4", "d2"},
-    };
-    for (const auto& [place, parent] : cases) {
-        const auto* e = nav::backEntryOf(place);
-        ASSERT_TRUE(e) << place;
-        EXPECT_STREQ(e->parent, parent) << place;
-        EXPECT_EQ(e->sound, nullptr) << place;
-        EXPECT_EQ(e->step, nav::BackStep::None) << place;
-    }
-}
+// Every entry of the parent map written out by hand: where a press leads (both sides of a state-chosen
+// entry; none for the two refusals), and whether the entry does more than the plain move (a sound, a
+// refusal, a choice, an arrow, loop or puzzle step). Places 1, 97, 128, 153 and d1 have no entry.
+constexpr bool kMore = true;
+struct ParentRow {
+    const char* place;
+    const char* parent;
+    const char* otherParent = nullptr;
+    bool more = false;
+};
+constexpr ParentRow kParentRows[] = {
+    {"2", "1"}, {"3", "1"}, {"4", "1", nullptr, kMore}, {"5", "3"}, {"6", "5"}, {"7", "6"}, {"8", "5"}, {"9", "8"},
+    {"10", "9"},
+    {"11", "10"}, {"12", "13", "11", kMore}, {"13", "10"}, {"14", "10"}, {"15", "9"}, {"16", "15"}, {"17", "15"},
+    {"18", "24", nullptr, kMore}, {"19", "17"}, {"20", "17"},
+    {"21", "20", nullptr, kMore}, {"22", "20"}, {"23", "17"}, {"24", "23"}, {"25", "15"}, {"26", "25"},
+    {"27", "26"}, {"28", "26"}, {"29", "28"}, {"30", "29"},
+    {"31", "29"}, {"32", "31", nullptr, kMore}, {"33", "30"}, {"34", "30"}, {"35", "34"}, {"36", "16"},
+    {"37", "36"}, {"38", "36"}, {"39", "38"}, {"40", "36"},
+    {"41", "38"}, {"42", "41"}, {"43", "26"}, {"44", "43"}, {"45", "49", nullptr, kMore}, {"46", "44"},
+    {"47", "44"}, {"48", "50"}, {"49", "50"}, {"50", "47"},
+    {"51", "19"}, {"52", "51"}, {"53", "51"}, {"54", "8"}, {"55", "54"}, {"56", "55"}, {"57", "55"}, {"58", "55"},
+    {"59", "58"}, {"60", "58"},
+    {"61", "60"}, {"62", "61"}, {"63", "62"}, {"64", "63"}, {"65", nullptr, nullptr, kMore}, {"66", "65"},
+    {"67", "66"}, {"68", "67"}, {"69", "68"}, {"70", "69", nullptr, kMore},
+    {"71", "69", nullptr, kMore}, {"72", "69", nullptr, kMore}, {"73", "66", nullptr, kMore}, {"74", "67"},
+    {"75", "78"}, {"76", "75"}, {"77", "82"}, {"78", "74"}, {"79", "78"}, {"80", "79"},
+    {"81", "80"}, {"82", "74"}, {"83", "79"}, {"84", "66"}, {"85", "84"}, {"86", "85", nullptr, kMore},
+    {"87", "86"}, {"88", "84"}, {"89", "88"}, {"90", "89"},
+    {"91", "97", nullptr, kMore}, {"92", "86"}, {"93", "92"}, {"94", "84"}, {"95", "90"}, {"96", "95"},
+    {"98", "101"}, {"99", "98"}, {"100", "99"},
+    {"101", "82"}, {"102", "99", nullptr, kMore}, {"103", "102"}, {"104", "102"}, {"105", "104"},
+    {"106", "104", nullptr, kMore}, {"107", "106"}, {"108", "99"}, {"109", "108"}, {"110", "106", nullptr, kMore},
+    {"111", "109"}, {"112", "109"}, {"113", "112"}, {"114", "111"}, {"115", "114"}, {"116", "114"},
+    {"117", "115", nullptr, kMore}, {"118", "101"}, {"119", "118"}, {"120", "118"},
+    {"121", "120"}, {"122", "121"}, {"123", "122"}, {"124", "123"}, {"125", "120"}, {"126", "105"},
+    {"127", "126", nullptr, kMore}, {"129", "128"}, {"130", "129"},
+    {"131", "129"}, {"132", "131"}, {"133", "132"}, {"134", "133"}, {"135", "134"}, {"136", "134"}, {"137", "134"},
+    {"138", "137"}, {"139", "136"}, {"140", "139"},
+    {"141", "140"}, {"142", "141"}, {"143", "137"}, {"144", "143"}, {"145", "144", nullptr, kMore},
+    {"146", "147", nullptr, kMore}, {"147", "143"}, {"148", "147"}, {"149", "138"}, {"150", "149"},
+    {"151", "129"}, {"152", "150"}, {"154", "153"}, {"155", "159"}, {"156", "155"}, {"157", "156"},
+    {"158", "157", nullptr, kMore}, {"159", "154"}, {"160", "154"},
+    {"161", "160"}, {"162", "166"}, {"163", "161"}, {"164", "163"}, {"165", "164"}, {"166", "163"},
+    {"167", "164", nullptr, kMore}, {"168", "167"}, {"169", "168"}, {"170", "169"},
+    {"171", "169"}, {"172", "169"}, {"173", "168"}, {"174", "166"}, {"175", "176", "174", kMore},
+    {"176", "174", nullptr, kMore}, {"177", "176"}, {"178", "177"}, {"179", "184"}, {"180", "179"},
+    {"181", "156"}, {"182", "181"}, {"183", "182"}, {"184", "183"}, {"185", "184", nullptr, kMore}, {"186", "185"},
+    {"187", "184"}, {"188", "187", nullptr, kMore}, {"189", "183"}, {"190", "189"},
+    {"191", "190"}, {"192", "190"}, {"193", "176"}, {"194", nullptr, nullptr, kMore}, {"195", "194"},
+    {"196", "195"}, {"197", "196"}, {"198", "196"}, {"199", "198"}, {"200", "198"},
+    {"201", "200"}, {"202", "201"}, {"203", "201"}, {"204", "203"}, {"205", "200"}, {"206", "205"}, {"207", "206"},
+    {"208", "207"}, {"209", "208"}, {"210", "203"},
+    {"211", "201"}, {"212", "197"}, {"213", "197"}, {"214", "211"}, {"215", "208"}, {"216", "215"}, {"217", "216"},
+    {"218", "216"}, {"219", "216"}, {"220", "215"},
+    {"221", "220", nullptr, kMore}, {"222", "218", nullptr, kMore}, {"223", "231"}, {"224", "202", "211", kMore},
+    {"225", "238", "240", kMore}, {"226", "209", "208", kMore}, {"227", "206"}, {"228", "227"}, {"229", "227"},
+    {"230", "220"},
+    {"231", "230"}, {"232", "231"}, {"233", "232"}, {"234", "232"}, {"235", "230"}, {"236", "235"}, {"237", "235"},
+    {"238", "237"}, {"239", "237"}, {"240", "237"},
+    {"241", "240"}, {"242", "236"}, {"243", "219"}, {"244", "57"}, {"245", "244"}, {"246", "52"}, {"247", "116"},
+    {"248", "116"}, {"249", "171"}, {"250", "241"},
+    {"251", "89"}, {"252", "251", nullptr, kMore}, {"253", "95"}, {"254", "111"}, {"255", "123"},
+    {"256", "255", nullptr, kMore},
+    {"d2", "d1", nullptr, kMore}, {"d3", "d1", nullptr, kMore}, {"d4", "d2"},
+};
 
-TEST(ParentMap, StarredEntriesAreThirtySixAndNoOthers) {
-    int starred = 0;
-    for (const auto& e : nav::parentMap()) {
+TEST(ParentMap, EveryEntryLeadsToItsParentAndOnlyTheMarkedOnesDoMore) {
+    ASSERT_EQ(std::size(kParentRows), 255u);
+    for (const ParentRow& row : kParentRows) {
+        SCOPED_TRACE(row.place);
+        const auto* e = nav::backEntryOf(row.place);
+        ASSERT_TRUE(e);
+        std::set<std::string> wanted, found;
+        for (const char* p : {row.parent, row.otherParent}) {
+            if (p) wanted.insert(p);
+        }
+        for (const char* p : {e->parent, e->choiceParent}) {
+            if (p) found.insert(p);
+        }
+        EXPECT_EQ(found, wanted);
         const bool plain =
-            e.parent && !e.sound && e.step == nav::BackStep::None && !e.choiceParent && !e.refusal.line;
-        starred += plain ? 0 : 1;
+            e->parent && !e->sound && e->step == nav::BackStep::None && !e->choiceParent && !e->refusal.line;
+        EXPECT_EQ(!plain, row.more);
     }
-    EXPECT_EQ(starred, 36);
 }
 
 }  // namespace
