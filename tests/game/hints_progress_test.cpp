@@ -133,7 +133,12 @@ TEST_F(ProgressHintsTest, ActOneOneFromTheTrainToTheGasFilledShaft) {
     expectRows(hints::act1_1Hints(), {},
                {
                    {{}, "1"},
+                   {{{"bandage", "yes"}}, "1"},  // either item still in the hatch keeps it row 1
+                   {{{"handsaw", "yes"}}, "1"},
+                   {{{"bandage", "yes"}, {"handsaw", "yes"}}, "3"},
                    {{{"trainhatch", "120_340"}}, "2"},  // the hatch left with its items inside
+                   {{{"trainhatch", "120_340"}, {"bandage", "yes"}}, "2"},
+                   {{{"trainhatch", "120_340"}, {"handsaw", "yes"}}, "2"},
                    {{{"trainhatch", kUnset}}, "2"},
                    {{{"trainhatch", "120_340"}, {"bandage", "yes"}, {"handsaw", "yes"}}, "3"},
                });
@@ -149,6 +154,7 @@ TEST_F(ProgressHintsTest, ActOneOneFromTheTrainToTheGasFilledShaft) {
                    {{{"woodpadlock", "locked"}}, "15"},
                    {{{"woodpadlock", "unlocked"}}, "16"},
                    {{{"minecartseen", "no"}, {"crowbar", "no"}}, "21a"},
+                   {{{"minesideseen", "no"}, {"crowbar", "no"}}, "21a"},
                    {{{"chain", "no"}}, "21b"},
                    {{{"chain", "cut"}}, "21c"},
                    {{{"crowbar", "no"}}, "21d"},
@@ -165,6 +171,7 @@ TEST_F(ProgressHintsTest, ActOneOneFromTheTrainToTheGasFilledShaft) {
                    {{{"shipcont", "closed"}, {"shipmentpuzzleseen", "no"}}, "31a"},
                    {{{"shipcont", "closed"}}, "31b"},
                    {{{"screwdriver", "no"}}, "32"},
+                   {{{"stick", "no"}}, "32"},
                    {{{"stick", "yes"}}, "33a"},
                    {{{"stick", "torch"}, {"kegseen", "no"}}, "33b1"},
                    {{{"stick", "torch"}, {"keg", "locked"}}, "33b2"},
@@ -270,6 +277,9 @@ TEST_F(ProgressHintsTest, ActOneTwoFromTheStorageRoomToTheSewers) {
     expectRows(hints::act1_2Hints(), kEndOf1_2,
                {
                    {{}, "56"},
+                   {{{"shelfpuzzle1", "no"}}, "3"},  // any one shelf still locked
+                   {{{"shelfpuzzle2", "no"}}, "3"},
+                   {{{"shelfpuzzle3", "no"}}, "3"},
                    {{{"sewerplate", "closed"}}, "55"},
                    {{{"sewerplate", "ajar"}}, "none"},  // no row holds: the press shows nothing
                    {{{"brokenpipe", "off"}}, "22"},
@@ -284,7 +294,10 @@ TEST_F(ProgressHintsTest, ActOneTwoFromTheStorageRoomToTheSewers) {
                    {{{"slidingdoor", "closed"}}, "25"},
                    {{{"valvesum", "10"}}, "56"},
                    {{{"mempuzzle", "2"}}, "27"},
-                   {{{"tunnelfusebox", "off"}, {"gear4", "no"}}, "30"},
+                   {{{"tunnelfusebox", "off"}, {"gear4", "no"}}, "30"},  // any one of three still to find
+                   {{{"tunnelfusebox", "off"}, {"bucket", "no"}}, "30"},
+                   {{{"tunnelfusebox", "off"}, {"exckeys", "no"}}, "30"},
+                   {{{"tunnelfusebox", "off"}}, "56"},
                    {{{"tunnelfusebox", "on"}, {"gear4", "no"}}, "51"},
                    {{{"bucket", "yes"}}, "36"},
                    {{{"bucket", "placed"}}, "37"},
@@ -385,12 +398,18 @@ TEST_F(ProgressHintsTest, ActTwoOneThroughTheValleyToTheGondola) {
                {
                    {{}, "38"},
                    {{{"water_key", "inwater"}, {"magnet", "yes"}}, "6a"},
+                   {{{"water_key", "inwater"}, {"fishing_rod", "yes"}}, "6a"},
                    {{{"water_key", "inwater"}}, "6b"},
                    {{{"water_key", "outwater"}}, "7"},
                    {{{"season", "summer"}}, "10"},
                    {{{"is_dreaming", "yes"}}, "11"},
                    {{{"is_dreaming", "wakeup"}}, "38"},
                    {{{"paper1", "no"}}, "14"},
+                   {{{"lockpick", "no"}}, "14"},
+                   {{{"lighter_fluid", "no"}}, "16"},
+                   {{{"paper3", "no"}}, "16"},
+                   {{{"matches", "no"}}, "19"},
+                   {{{"paper4", "no"}}, "19"},
                    {{{"firewood", "no"}}, "21"},
                    {{{"firewood", "yes"}}, "22"},
                    {{{"firewood", "placed"}, {"lighter_fluid", "yes"}}, "23"},
@@ -398,7 +417,10 @@ TEST_F(ProgressHintsTest, ActTwoOneThroughTheValleyToTheGondola) {
                    {{{"lighter_fluid", kUnset}}, "23"},  // "is not" holds for an unset key
                    {{{"camp_box", "locked"}}, "29b"},
                    {{{"camp_box", "locked"}, {"camp_box_knob", "yes"}}, "29a"},
+                   {{{"waterwheelmoved", "no"}, {"paper1", "yes"}}, "31"},  // any one paper carried
                    {{{"waterwheelmoved", "no"}, {"paper2", "yes"}}, "31"},
+                   {{{"waterwheelmoved", "no"}, {"paper3", "yes"}}, "31"},
+                   {{{"waterwheelmoved", "no"}, {"paper4", "yes"}}, "31"},
                    {{{"waterwheelmoved", "no"}}, "32"},
                    {{{"crank", "no"}}, "34"},
                    {{{"crank", "yes"}}, "36"},
@@ -454,11 +476,17 @@ TEST_F(ProgressHintsTest, TheLastActFromTheRuinsToTheCar) {
                    {{{"cargasopener", kUnset}}, "29"},
                    {{{"garagedoor", "closed"}}, "28a"},
                    {{{"garagedoor", "closed"}, {"garagecontrollerseen", "no"}}, "28b"},
+                   {{{"crossbowstring", "no"}}, "10"},
+                   {{{"arrows", "no"}}, "10"},
+                   {{{"cargas", "no"}}, "22"},
+                   {{{"xraycard2", "no"}}, "22"},
                    {{{"xraycard2", "yes"}}, "23"},
+                   {{{"xraycard1", "yes"}}, "23"},
                    {{{"xraycomplete", "no"}}, "final"},
                    {{{"xraycomplete", "no"}, {"portablefencedarea", "closed"}}, "24"},
                    {{{"cellardoor", "closed"}}, "11b"},  // shows nothing, and no later row answers
                    {{{"cellardoor", "closed"}, {"medicalposterseen", "no"}}, "11a"},
+                   {{{"cellardoor", "closed"}, {"cellarpuzzleseen", "no"}}, "11a"},
                    {{{"bunkerdoorseen", "no"}}, "3"},
                    {{{"satchel", "up"}}, "13"},
                    {{{"crossbow", "no"}, {"satchel", "up"}}, "12"},  // the crossbow before the bag
