@@ -1,6 +1,7 @@
 // The progress hints of each act: fixture states, from a new game or from the act's last state with a
 // few keys changed, map to the row that decides; rows that show a puzzle's pictures open them without
 // the solve step.
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,10 +17,23 @@ namespace hints = screenview::hints;
 
 constexpr const char* kUnset = "<unset>";
 
+// A row of the case tables, as plain data: long tables of it add next to nothing to the build.
+struct Change {
+    const char* key;
+    const char* value;
+};
 struct Case {
-    StateList changes;
+    Change changes[4];  // a null key past the last
     const char* row;
 };
+
+std::string describe(const Case& c) {
+    std::string out = std::string("row ") + c.row + " at";
+    for (const auto& [key, value] : c.changes) {
+        if (key) out += std::string(" ") + key + "=" + value;
+    }
+    return out;
+}
 
 class ProgressHintsTest : public LocationsTest {
 protected:
@@ -32,13 +46,20 @@ protected:
             }
         }
     }
+    void applyChanges(const Case& c) {
+        StateList states;
+        for (const auto& [key, value] : c.changes) {
+            if (key) states.emplace_back(key, value);
+        }
+        apply(states);
+    }
     // Each case over `base` (itself over the new-game state) chooses its row of `chain`.
-    void expectRows(const hints::Chain& chain, const StateList& base, const std::vector<Case>& cases) {
+    void expectRows(const hints::Chain& chain, const StateList& base, std::initializer_list<Case> cases) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(describeCase({0, c.changes}));
+            SCOPED_TRACE(describe(c));
             writeNewGame();
             apply(base);
-            apply(c.changes);
+            applyChanges(c);
             const auto* row = hints::choose(chain);
             EXPECT_EQ(row ? row->id : "none", std::string(c.row));
         }
@@ -331,14 +352,12 @@ const StateList kEndOf1_3 = {{"act", "1_3"},
                              {"floatingboxesseen", "yes"}};
 
 TEST_F(ProgressHintsTest, ActOneThreeThroughTheSewers) {
-    StateList allUnset;
+    StateList allUnset = {{"act", "1_3"}};
     for (const auto& [key, value] : kEndOf1_3) {
         if (key != "act") allUnset.push_back({key, kUnset});
     }
-    expectRows(hints::act1_3Hints(), {{"act", "1_3"}},
-               {
-                   {{}, "1"}, {allUnset, "16"},  // every "is" fails on an unset key
-               });
+    expectRows(hints::act1_3Hints(), {{"act", "1_3"}}, {{{}, "1"}});
+    expectRows(hints::act1_3Hints(), allUnset, {{{}, "16"}});  // every "is" fails on an unset key
     expectRows(hints::act1_3Hints(), kEndOf1_3,
                {
                    {{}, "16"},
