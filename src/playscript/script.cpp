@@ -794,6 +794,14 @@ int runScript(const startup::Options& options) {
         return 2;
     }
     if (!validate(options.script, lines)) return 2;
+    if (!options.time.empty()) {
+        try {
+            Runner::parseTime(options.time, "--time");
+        } catch (const Failure& f) {
+            std::cerr << options.script << ": " << f.message << "\n";
+            return 2;
+        }
+    }
 
     Runner runner(options);
     int status = 0;

@@ -21,14 +21,14 @@ struct ScriptRun {
     std::string output;
 };
 
-// Runs the real binary on a script written to a temporary file.
-ScriptRun runScript(const std::string& script) {
+// Runs the real binary on a script written to a temporary file, with any further options.
+ScriptRun runScript(const std::string& script, const std::string& options = "") {
     const fs::path dir = fs::temp_directory_path() / ("playscript-test-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / "case.play";
     std::ofstream(file) << script;
     const std::string cmd = std::string(ONDREL2_BINARY) + " --headless --placeholder-art --script " +
-                            file.string() + " 2>&1";
+                            file.string() + " " + options + " 2>&1";
     ScriptRun run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -107,6 +107,12 @@ TEST(PlayScriptRunner, BadScriptsAreRefusedBeforeAnythingRuns) {
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
+    // The start of the wall clock is checked as a clock line is.
+    const ScriptRun run = runScript("start\n", "--time \"2024-02-30 10:00:00\"");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("case.play: --time takes a date and time \"YYYY-MM-DD HH:MM:SS\", found \"2024-02-30"),
+              std::string::npos)
+        << run.output;
 }
 
 // Words on the edge of what is allowed pass the check: without a start each line then fails when it
