@@ -2,6 +2,7 @@
 // has closed, so a listener may open the next alert.
 #include <algorithm>
 
+#include "engine/dispatch.hpp"
 #include "engine/services.hpp"
 
 namespace engine {
@@ -24,7 +25,7 @@ void Alerts::cancel(int id) {
     if (it == open_.end()) return;
     auto listener = std::move(it->listener);
     open_.erase(it);
-    if (listener) listener(AlertEvent{AlertEvent::Action::Cancelled, 0});
+    if (listener) dispatched(listener, AlertEvent{AlertEvent::Action::Cancelled, 0});
 }
 
 const Alert* Alerts::top() const { return open_.empty() ? nullptr : &open_.back(); }
@@ -34,7 +35,7 @@ bool Alerts::answer(int buttonIndex) {
     if (buttonIndex < 1 || buttonIndex > static_cast<int>(open_.back().buttons.size())) return false;
     auto listener = std::move(open_.back().listener);
     open_.pop_back();
-    if (listener) listener(AlertEvent{AlertEvent::Action::Clicked, buttonIndex});
+    if (listener) dispatched(listener, AlertEvent{AlertEvent::Action::Clicked, buttonIndex});
     return true;
 }
 

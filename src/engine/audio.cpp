@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/dispatch.hpp"
 #include "engine/log.hpp"
 #include "engine/scheduler.hpp"
 #include "engine/services.hpp"
@@ -85,7 +86,7 @@ void Audio::finish(int channel, bool completed) {
     *c = Channel{};
     c->volume = volume;
     // Last: the callback may start the next sound on this very channel.
-    if (onComplete) onComplete(completed);
+    if (onComplete) dispatched(onComplete, completed);
 }
 
 void Audio::stop(int channel) {

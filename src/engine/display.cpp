@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/backend.hpp"
+#include "engine/dispatch.hpp"
 #include "engine/internal.hpp"
 #include "engine/log.hpp"
 #include "engine/scheduler.hpp"
@@ -444,6 +445,7 @@ int Sprite::sheetFrame() const {
 bool Sprite::isPlaying() const { return playing_ && !isRemoved(); }
 
 void Sprite::emit(SpriteEvent::Phase phase) {
+    Dispatch dispatch;
     auto listeners = spriteListeners_;
     for (auto& [id, fn] : listeners) {
         if (isRemoved()) return;
@@ -560,6 +562,7 @@ void Video::deliver(const VideoEvent& e) {
     if (isRemoved()) return;
     if (e.phase != VideoEvent::Phase::Ready) playing_ = false;
     auto self = weak_from_this().lock();
+    Dispatch dispatch;
     auto listeners = videoListeners_;
     for (auto& fn : listeners) {
         if (isRemoved()) return;

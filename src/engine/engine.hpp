@@ -3,6 +3,7 @@
 #include "engine/audio.hpp"
 #include "engine/backend.hpp"
 #include "engine/core.hpp"
+#include "engine/dispatch.hpp"
 #include "engine/display.hpp"
 #include "engine/events.hpp"
 #include "engine/log.hpp"

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/dispatch.hpp"
+
 namespace engine {
 
 ListenerId EventChannel::add(const std::string& name, EventListener listener) {
@@ -19,6 +21,7 @@ bool EventChannel::dispatch(const EventData& event) {
     if (!event.is_object() || !event.contains("name") || !event["name"].is_string()) {
         return false;
     }
+    Dispatch dispatch;
     const std::string name = event["name"].get<std::string>();
     std::vector<std::pair<ListenerId, std::shared_ptr<EventListener>>> hearing;
     for (const auto& e : listeners_) {

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <numbers>
 
+#include "engine/dispatch.hpp"
 #include "engine/display.hpp"
 #include "engine/log.hpp"
 
@@ -260,7 +261,7 @@ void Scheduler::fire(const std::shared_ptr<Entry>& e) {
         const int previous = currentIteration_;
         currentIteration_ = ++e->count;
         auto fn = std::move(e->fn);
-        fn();
+        dispatched(fn);
         currentIteration_ = previous;
         if (e->dead) return;
         if (e->iterations != 0 && e->count >= e->iterations) {
@@ -287,7 +288,7 @@ void Scheduler::fire(const std::shared_ptr<Entry>& e) {
     auto done = std::move(e->params.onComplete);
     drop(*e);
     std::erase(active_, e);
-    if (done) done();
+    if (done) dispatched(done);
 }
 
 void Scheduler::advance(double ms) {

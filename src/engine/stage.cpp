@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/display.hpp"
+#include "engine/dispatch.hpp"
 #include "engine/internal.hpp"
 #include "engine/scheduler.hpp"
 #include "engine/services.hpp"
@@ -102,6 +103,7 @@ void Stage::dropFocus(const DisplayObject* object) {
 void Stage::setMultitouch(bool on) { multitouch_ = on; }
 
 void Stage::tap(double x, double y) {
+    Dispatch dispatch;
     TapEvent e{x, y, 1, nullptr};
     for (const ObjectRef& o : hitList({x, y})) {
         if (o->isRemoved() || !o->hasTapListener()) continue;
@@ -111,6 +113,7 @@ void Stage::tap(double x, double y) {
 }
 
 void Stage::touch(int id, Phase phase, double x, double y) {
+    Dispatch dispatch;  // the tap a touch's end makes joins it
     if (alerts().isOpen()) {
         // The stage hears nothing, but a finger lifted meanwhile must not stay down for ever.
         if (phase == Phase::Ended || phase == Phase::Cancelled) fingers_.erase(id);
