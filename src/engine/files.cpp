@@ -171,7 +171,13 @@ bool Files::write(Dir dir, const std::string& name, const std::string& data, boo
     if (refuseResources(dir, "write", name)) return false;
     const auto p = path(dir, name);
     if (!p || name.empty()) return false;
-    return replaceAtomically(*p, durable, [&](int fd) { return writeAll(fd, data.data(), data.size()); });
+    const bool ok = replaceAtomically(*p, durable, [&](int fd) { return writeAll(fd, data.data(), data.size()); });
+    if (ok && writeObserver_) writeObserver_(dir, name);
+    return ok;
+}
+
+void Files::setWriteObserver(std::function<void(Dir, const std::string&)> observer) {
+    writeObserver_ = std::move(observer);
 }
 
 bool Files::remove(Dir dir, const std::string& name) {

@@ -40,10 +40,13 @@ public:
     // Removes the temporary files that an interrupted write left at the top of the folder (only names
     // of the form the writes use, ".<name>.tmp-XXXXXX"); returns how many went.
     int removeStaleTemporaries(Dir dir);
+    // Called after each write has replaced its file (tests follow the saves with it); nullptr stops.
+    void setWriteObserver(std::function<void(Dir, const std::string&)> observer);
 
 private:
     std::filesystem::path roots_[3];
     std::filesystem::path shipped_;
+    std::function<void(Dir, const std::string&)> writeObserver_;
 };
 Files& files();
 
