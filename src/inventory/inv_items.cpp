@@ -75,10 +75,9 @@ void InvClass::removeItem() {
         keys::setNumber("numberOfItems", n - 1);
         stepPageBack(n - 1);
     }
+    // On again, which saves nothing by itself: the removal reaches storage with the handler's own
+    // writes, in the save at the end of the action.
     data().enableAutosave();
-    // The handler has already saved what the item did; the item's removal must reach the saved copies
-    // as well, or a crash now would give the used item back.
-    data().save();
     anchoredLayout();
     highlightsOff();
     if (clampsPages()) pageClamp();

@@ -40,6 +40,12 @@ private:
 
 // The persistent key/value table (class `Data`), saved as JSON then Base64 in the preference entry
 // "app"/"encodedData" and in the documents file "vesk.io".
+//
+// Saving follows the engine's dispatches: inside one (a tap, a touch, an alert's button, a timer, a
+// transition's end, ...) a write that saves and `save` itself only mark a save as due, and the
+// dispatch's end makes that one save with all the dispatch's writes; only while autosave is still off
+// at that end (a batch left open for later) it leaves out what was written after the last save was
+// asked for, as ever. Outside a dispatch every save is made at once.
 class Data : public System {
 public:
     Data();
@@ -48,7 +54,7 @@ public:
     void destroy() override;
 
     bool load();
-    bool save();  // false (and a console line) when a copy could not be written
+    bool save();  // false (and a console line) when a copy could not be written; true when it waits
     Value get(const std::string& key) const;  // null when unset
     // The live table (a JSON object); a change made through it is saved only by the next save.
     const Value& contents() const;

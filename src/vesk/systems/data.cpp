@@ -2,7 +2,9 @@
 // documents file "vesk.io"), the merge at load and the save on suspend and exit.
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
+#include "engine/dispatch.hpp"
 #include "engine/log.hpp"
 #include "engine/services.hpp"
 #include "vesk/systems/utils.hpp"
@@ -53,10 +55,44 @@ struct Data::Impl {
     Value contents = Value::object();
     bool autosave = true;
     engine::ListenerId listener = 0;
+    engine::ListenerId dispatchEnd = 0;
+    // Inside a dispatch (a player action, a timer, a transition's end) a save waits for the dispatch's
+    // end and is made once, so that what is stored is always a state between two dispatches and a kill
+    // loses at most the one under way. It holds every write of the dispatch, also those of a batch
+    // opened and closed in it (a removal, a combine), but not those of a batch still open at the end
+    // (a puzzle that plays with autosave off): for them it holds the table as it was when the last
+    // save was asked for.
+    bool saveDue = false;
+    std::optional<Value> dueTable;  // that table, once a change that is not to be saved yet followed
+
+    bool requestSave() {
+        if (!engine::inDispatch()) return saveCopies(contents, false);
+        saveDue = true;
+        dueTable.reset();
+        return true;
+    }
+
+    // Before a change that does not save (autosave off, `delete`, the live table handed out).
+    void keepDueTable() {
+        if (saveDue && !dueTable) dueTable = contents;
+    }
+
+    void endOfDispatch() {
+        if (!std::exchange(saveDue, false)) return;
+        const std::optional<Value> before = std::exchange(dueTable, std::nullopt);
+        saveCopies(before && !autosave ? *before : contents, false);
+    }
+
+    // Suspend and exit write the table as far as it has got, which also covers a save that was due.
+    void saveNow(bool durable) {
+        saveDue = false;
+        dueTable.reset();
+        saveCopies(contents, durable);
+    }
 
     // Both copies are always attempted, so one failing copy does not keep the other one stale.
-    bool saveCopies(bool durable) {
-        const std::string saved = encodeSaved(contents);
+    bool saveCopies(const Value& table, bool durable) {
+        const std::string saved = encodeSaved(table);
         bool prefOk = engine::preferences().set(kPrefCategory, kPrefKey, saved);
         if (prefOk && durable) {
             prefOk = engine::preferences().flush(true);
@@ -82,6 +118,10 @@ struct Data::Impl {
             engine::sys().removeSystemListener(listener);
             listener = 0;
         }
+        if (dispatchEnd != 0) {
+            engine::removeDispatchEndListener(dispatchEnd);
+            dispatchEnd = 0;
+        }
     }
 };
 
@@ -89,9 +129,10 @@ Data::Data() : System("data"), impl_(std::make_unique<Impl>()) {
     impl_->listener = engine::sys().onSystemEvent([this](engine::SystemEvent e) {
         // Whatever the autosave flag: an open batch is written as far as it has got.
         if (e == engine::SystemEvent::Suspend || e == engine::SystemEvent::Exit) {
-            impl_->saveCopies(true);
+            impl_->saveNow(true);
         }
     });
+    impl_->dispatchEnd = engine::onDispatchEnd([this] { impl_->endOfDispatch(); });
 }
 
 Data::~Data() {
@@ -105,6 +146,8 @@ void Data::postInit() {
 
 void Data::destroy() {
     impl_->stopListening();
+    impl_->saveDue = false;
+    impl_->dueTable.reset();
     impl_->contents = Value::object();
 }
 
@@ -126,6 +169,7 @@ Value Data::decodeSaved(const std::string& saved) {
 }
 
 bool Data::load() {
+    impl_->keepDueTable();
     impl_->contents = Value::object();
     if (const auto pref = engine::preferences().get(kPrefCategory, kPrefKey)) {
         impl_->merge(decodeSaved(*pref));
@@ -142,7 +186,7 @@ bool Data::load() {
 }
 
 bool Data::save() {
-    return impl_->saveCopies(false);
+    return impl_->requestSave();
 }
 
 Value Data::get(const std::string& key) const {
@@ -155,10 +199,12 @@ const Value& Data::contents() const {
 }
 
 Value& Data::contents() {
+    impl_->keepDueTable();
     return impl_->contents;
 }
 
 void Data::set(const std::string& key, Value value) {
+    if (!impl_->autosave) impl_->keepDueTable();
     if (value.is_null()) {
         impl_->contents.erase(key);
     } else {
@@ -170,6 +216,7 @@ void Data::set(const std::string& key, Value value) {
 }
 
 void Data::remove(const std::string& key) {
+    impl_->keepDueTable();
     impl_->contents.erase(key);
 }
 
@@ -228,6 +275,7 @@ bool Data::isLower(const std::string& key, double value) const {
 }
 
 void Data::wipe() {
+    if (!impl_->autosave) impl_->keepDueTable();
     impl_->contents = Value::object();
     if (impl_->autosave) {
         save();
