@@ -91,6 +91,64 @@ TEST_F(DataTest, SuspendAndExitSaveAnOpenBatchAndLeaveAutosaveOff) {
     }
 }
 
+// Inside a dispatch the store saves once, at its end. Each case writes inside one timer's callback and
+// names what the saved copy then holds; "before" is the value saved ahead of the callback.
+TEST_F(DataTest, ADispatchSavesOnceAtItsEndWithTheWholeAction) {
+    int saves = 0;
+    engine::files().setWriteObserver([&saves](engine::Dir, const std::string& name) { saves += name == Data::kFile; });
+    const struct {
+        const char* what;
+        std::function<void(Data&)> writes;
+        const char* a;  // the saved "a" and "b" once the callback has ended
+        const char* b;
+        int saves;
+    } cases[] = {
+        {"two saving sets", [](Data& d) { d.set("a", "1"); d.set("b", "1"); }, "1", "1", 1},
+        {"a batch closed in it, nothing saving after",
+         [](Data& d) { d.set("a", "1"); d.disableAutosave(); d.set("b", "1"); d.enableAutosave(); }, "1", "1", 1},
+        {"an explicit save", [](Data& d) { d.disableAutosave(); d.set("a", "1"); d.save(); d.enableAutosave(); },
+         "1", "before", 1},
+        {"a batch left open after the save", [](Data& d) { d.set("a", "1"); d.disableAutosave(); d.set("b", "1"); },
+         "1", "before", 1},
+        {"only a batch, never saved", [](Data& d) { d.disableAutosave(); d.set("a", "1"); d.enableAutosave(); },
+         "before", "before", 0},
+        {"a delete after the save", [](Data& d) { d.set("a", "1"); d.remove("b"); }, "1", "absent", 1},
+    };
+    for (const auto& c : cases) {
+        data().enableAutosave();
+        data().set("a", "before");
+        data().set("b", "before");
+        saves = 0;
+        engine::scheduler().after(engine::appScope(), 0, [&] {
+            c.writes(data());
+            EXPECT_EQ(saves, 0) << c.what << ": nothing saved before the callback's end";
+        });
+        harness->advance(1);
+        EXPECT_EQ(saves, c.saves) << c.what;
+        EXPECT_EQ(fileCopy().value("a", "absent"), c.a) << c.what;
+        EXPECT_EQ(prefCopy().value("b", "absent"), c.b) << c.what;
+    }
+    engine::files().setWriteObserver(nullptr);
+}
+
+// A suspend in the middle of a dispatch writes the table as far as it has got; the dispatch's end adds
+// no second, older save.
+TEST_F(DataTest, ASuspendInsideADispatchSavesAllAndLeavesNothingDue) {
+    data().set("a", "before");
+    engine::scheduler().after(engine::appScope(), 0, [&] {
+        data().set("a", "1");
+        data().disableAutosave();
+        data().set("b", "1");
+        harness->suspend();
+        data().set("c", "unsaved");
+    });
+    harness->advance(1);
+    EXPECT_EQ(fileCopy()["a"], "1");
+    EXPECT_EQ(fileCopy()["b"], "1");
+    EXPECT_FALSE(fileCopy().contains("c"));
+    data().enableAutosave();
+}
+
 TEST_F(DataTest, TheFileCopyWinsKeyByKeyAndBothCopiesHoldTheMerge) {
     writePrefCopy(Data::encodeSaved({{"onlyPref", "a"}, {"both", "pref"}}));
     writeFileCopy(Data::encodeSaved({{"onlyFile", "b"}, {"both", "file"}}));
