@@ -92,7 +92,7 @@ int Scene18Puzzle::emptyNode() {
 }
 
 // The lock keeps no partial progress: the start layout is written in a batch of its own, after which
-// every move saves at once.
+// every move is saved with its own action.
 void Scene18Puzzle::build() {
     batch([] {
         for (int k = 1; k <= kTokens; ++k) screenview::setState(tokenKey(k), std::to_string(kStart[k]));

@@ -213,7 +213,7 @@ std::string Scene192Puzzle::position() const {
     return "1";
 }
 
-// Each write saves at once; they are written also when the crank was never placed.
+// Saved with the action that leaves; they are written also when the crank was never placed.
 void Scene192Puzzle::leave() {
     dragging_ = false;
     screenview::setState("gondala_abspos", numberText(marker_->y));

@@ -266,7 +266,7 @@ bool Scene75Puzzle::scene75TakeTape() {
     return true;
 }
 
-// Autosave is on again here, so each of the two writes is saved at once.
+// Autosave is on again here, so the two writes are saved with the action that leaves.
 void Scene75Puzzle::leave() {
     dragging_ = false;
     for (const char* id : {"row1_anim", "row2_anim", "row3_anim"}) {
