@@ -12,6 +12,7 @@ struct Dispatches {
     int depth = 0;
     std::uint64_t started = 0;
     std::uint64_t current = 0;
+    bool ending = false;  // the end listeners are being called
     std::vector<std::pair<ListenerId, std::function<void()>>> endListeners;
     ListenerId next = 1;
 };
@@ -32,16 +33,17 @@ Dispatch::Dispatch() {
 Dispatch::~Dispatch() {
     auto& d = dispatches();
     if (d.depth == 1) {
-        // Listeners may add or remove listeners: call those registered now that are still registered.
-        std::vector<ListenerId> ids;
-        for (const auto& l : d.endListeners) ids.push_back(l.first);
-        for (ListenerId id : ids) {
-            auto it = std::find_if(d.endListeners.begin(), d.endListeners.end(),
-                                   [id](const auto& l) { return l.first == id; });
-            if (it == d.endListeners.end()) continue;
-            auto fn = it->second;  // a copy: the listener may remove itself
-            fn();
+        // Every dispatch ends here, so nothing is allocated for a small listener: those registered now
+        // are called in order, each through a copy (one may add another); one removed meanwhile is only
+        // emptied, and goes once all have been called.
+        d.ending = true;
+        const size_t registered = d.endListeners.size();
+        for (size_t i = 0; i < registered; ++i) {
+            const auto fn = d.endListeners[i].second;
+            if (fn) fn();
         }
+        d.ending = false;
+        std::erase_if(d.endListeners, [](const auto& l) { return !l.second; });
         d.current = 0;
     }
     --d.depth;
@@ -59,7 +61,11 @@ ListenerId onDispatchEnd(std::function<void()> listener) {
 }
 
 void removeDispatchEndListener(ListenerId id) {
-    std::erase_if(dispatches().endListeners, [id](const auto& l) { return l.first == id; });
+    auto& d = dispatches();
+    for (auto& l : d.endListeners) {
+        if (l.first == id) l.second = nullptr;
+    }
+    if (!d.ending) std::erase_if(d.endListeners, [](const auto& l) { return !l.second; });
 }
 
 }  // namespace engine
