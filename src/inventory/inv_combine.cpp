@@ -114,6 +114,9 @@ void InvClass::combineWith(const combine::Recipe& recipe) {
     resultTake(recipe);
     for (const auto& [key, value] : recipe.furtherWrites) screenview::setState(key, value);
     data.enableAutosave();
+    // Switching autosave on does not save; the combine is a whole action of its own and must not wait
+    // for the next one to reach storage.
+    data.save();
 }
 
 void InvClass::resultTake(const combine::Recipe& recipe) {

@@ -173,6 +173,7 @@ TEST_F(CombineTest, EveryRecipeCombinesThroughThePanel) {
         EXPECT_EQ(text("item2"), row.result);
         EXPECT_EQ(text("item3"), "empty");
         EXPECT_TRUE(data().isAutosaveEnabled());
+        EXPECT_EQ(fileCopy().value("item2", ""), row.result) << "the combine is saved with its tap";
         EXPECT_EQ(bar().panel().getNumItemsInSlot(), 0);
         EXPECT_FALSE(bar().panel().getCanAddItem());
         harness->advance(2200);
