@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "engine/backend.hpp"
+
 namespace engine {
 namespace {
 std::function<void(const std::string&)>& sink() {
@@ -17,6 +19,10 @@ void print(const std::string& line) {
         return;
     }
     std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void printVerbose(const std::string& line) {
+    if (engineRunning() && engineConfig().verbose) print(line);
 }
 
 std::function<void(const std::string&)> setPrintSink(std::function<void(const std::string&)> next) {

@@ -19,7 +19,7 @@ bool MissingAssets::note(AssetKind kind, const std::string& file, const std::fil
     ++fresh_[static_cast<int>(kind)];
     lastNoteAt_ = scheduler().now();
     folders_.insert(folder.empty() ? std::string("(no asset folder)") : folder.string());
-    if (engineRunning() && engineConfig().verbose) print(line);
+    printVerbose(line);
     return true;
 }
 

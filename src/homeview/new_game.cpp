@@ -76,7 +76,7 @@ bool isDreamScene(const vesk::Value& scene) {
 
 void giveBackIfLost(const LostItemRule& rule) {
     if (inInventory(rule.foundAs)) return;
-    engine::print(std::string(rule.added) + " not in the inventory");
+    engine::printVerbose(std::string(rule.added) + " not in the inventory");
     if (!rule.stillNeeded()) return;
     const auto scene = data().get("scene");
     if (isDreamScene(scene)) return;

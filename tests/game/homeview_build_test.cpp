@@ -423,6 +423,22 @@ TEST_F(Build, RepairReportsAMismatchedCount) {
     EXPECT_TRUE(consoleHas("ERROR: MISMATCH NUMBER OF ITEMS AND CALCULATED ITEMS!"));
 }
 
+// Every visit to the title screen runs the repair: it speaks only when it gives an item back (the
+// items it looked for are named with --verbose alone).
+TEST_F(Build, RepairIsQuietUnlessItGivesAnItemBack) {
+    startEngine();
+    resetGame();
+    homeViewAddAttributesIfNeeded();
+    EXPECT_FALSE(consoleHas("not in the inventory"));
+    EXPECT_FALSE(consoleHas("ERROR"));
+    data().set("scene", "160");
+    data().set("season", "summer");
+    data().set("magnet", "no");
+    homeViewAddAttributesIfNeeded();
+    EXPECT_TRUE(consoleHas("ERROR: MAGNET NOT FOUND, ADDING"));
+    EXPECT_FALSE(consoleHas("not in the inventory"));
+}
+
 // ---- film copies ----
 
 const char* const kFilms[][2] = {
