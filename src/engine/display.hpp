@@ -114,10 +114,6 @@ private:
 class Group : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Group; }
-    // In placeholder art, the hot spots inside this group (whatever can take events through a named
-    // listener) are outlined with their handlers' names above everything the group draws: invisible
-    // hot spots show where to tap. The outlines are drawn, not objects: they take no taps.
-    bool outlinesHotSpots = false;
     // Inserting an object that already has a parent moves it; re-inserting moves it to the top.
     void insert(const ObjectRef& child);
     void insert(size_t index, const ObjectRef& child);

@@ -368,7 +368,6 @@ TEST_F(SdlRender, PlaceholderArtOutlinesTheHotSpotsOfAGroupWithTheirNames) {
         SCOPED_TRACE(placeholders ? "placeholder art" : "real art");
         start(placeholders);
         auto locations = newGroup();
-        locations->outlinesHotSpots = true;
         auto exit = newRect(locations, 200, 250, 200, 120);
         exit->alpha = 0;
         exit->isHitTestable = true;

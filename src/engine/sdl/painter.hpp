@@ -71,8 +71,21 @@ private:
     void drawPicture(const DisplayObject& object, const std::string& path, const SDL_Rect* source,
                      const Affine& t, double alpha);
     void drawPlaceholder(const DisplayObject& object, const std::string& label, const Affine& t, double alpha);
-    void drawHotSpots(const Group& group);
-    void outline(const Bounds& box, const Affine& t, Color color, double pixels);
+    void drawHotSpots(const DisplayObject& layer);
+    void outline(const Bounds& box, const Affine& t, Color color, double pixels, double alpha);
+    // A label on one line: its text (maybe cut), pixel size and width in pixels; empty when nothing fits.
+    struct FittedLabel {
+        std::string text;
+        int pixels = 0, width = 0;
+    };
+    FittedLabel fitLabel(const std::string& text, double maxPixels);
+    Bounds shownPixels(const Affine& t, Bounds box) const;
+    // Whether a frame at these pixels lies on one drawn before (its ground), so it needs no opaque fill.
+    bool liesOnGround(const Bounds& pixels) const;
+    // Remembers where a leaf painted, so that hot-spot names avoid what is drawn over them.
+    void notePainted(const DisplayObject& object, const Affine& t, double alpha);
+    void nameLater(const std::string& name, const Bounds& spotPixels);
+    void drawPendingNames();
     void drawText(const DisplayObject& object, const Affine& t, double alpha);
     void drawVideo(const Video& video, const Affine& t, double alpha);
     void drawShape(const DisplayObject& object, const std::vector<Point>& outline, const Affine& t,
@@ -101,6 +114,17 @@ private:
     std::map<std::string, Texture> texts_;
     std::map<const Video*, Texture> videos_;
     std::vector<SDL_Rect> clips_;
+    struct PendingName {
+        FittedLabel inside, outside;  // fitted to the box, and to the room beside it
+        Bounds spot;           // the hot spot's shown pixels
+        size_t paintedBefore;  // painted_ entries from here on lie above the hot spot
+        SDL_Rect clip;
+    };
+    std::vector<Bounds> ground_;   // this frame's opaque placeholder fills, in pixels
+    std::vector<Bounds> frameLabels_;  // where this frame's placeholder labels were written, in pixels
+    std::vector<Bounds> painted_;  // this frame's painting leaves so far, in pixels (placeholder art)
+    std::vector<PendingName> pendingNames_;
+    std::map<std::string, FittedLabel> fittedLabels_;
     int pixelWidth_ = 0, pixelHeight_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "engine/backend.hpp"
 #include "engine/internal.hpp"
@@ -26,13 +27,21 @@ constexpr double kPi = 3.14159265358979323846;
 // Frames a texture may go undrawn before the painter frees it.
 constexpr std::uint64_t kKeepPictureFrames = 180, kKeepTextFrames = 60;
 constexpr double kPlaceholderLabelPixels = 14;  // the label stays small text however the frame is scaled
-// A frame is filled mid grey, on which black and white text both stand out. Opaque: a frame over
-// another hides it as the picture would, and an opaque fill is drawn without blending (a window
-// redraws a flickering full-screen frame many times a second).
+constexpr int kSmallestLabelPixels = 8;          // a label shrinks to this before it is cut
+constexpr double kLabelLineHeight = 1.25;        // a one-line label's height over its pixel size
+// A frame is filled mid grey, on which black and white text both stand out. The first frame on a spot
+// (a screen's background) is opaque, drawn without blending (a window redraws a flickering full-screen
+// frame many times a second); a frame on grey ground only tints it, so what lies under it shows as the
+// real art's clear parts let it (the items under the bar's shell, the photo under the album's frame).
+// Mid grey over mid grey stays mid grey, so the texts on it stay readable however frames stack.
 const Color kPlaceholderFill{0.5, 0.5, 0.5, 1};
+constexpr double kFillOverGround = 0.45;
 const Color kPlaceholderColor{0.9, 0.9, 0.9, 0.9};  // its edge and label
 const Color kHotSpotColor{1, 0.8, 0.1, 1};           // a hot spot's outline and handler name
+const Color kHotSpotNameBacking{0, 0, 0, 0.6};        // under the name: readable on any frame
 constexpr double kHotSpotLinePixels = 2;
+constexpr double kNamePad = 4;               // a name's distance from its hot spot's edge, in pixels
+constexpr double kOutsideNamePixels = 240;   // how long a name written beside a small hot spot may be
 
 double clamp01(double v) {
     return v < 0 ? 0 : v > 1 ? 1 : v;
@@ -178,6 +187,30 @@ std::vector<int> triangulate(const std::vector<Point>& pts) {
     }
     for (size_t i = 1; i + 1 < left.size(); ++i) out.insert(out.end(), {left[0], left[i], left[i + 1]});
     return out;
+}
+
+// Whether two boxes share more than an edge.
+// What a hot spot's outline is labelled with: its handlers' names, else its id.
+std::string spotName(const DisplayObject& spot) {
+    std::string out;
+    std::vector<std::string> seen;
+    for (const auto& name : spot.listenerNames()) {
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+        seen.push_back(name);
+        out += (out.empty() ? "" : ", ") + name;
+    }
+    return out.empty() ? spot.id : out;
+}
+
+bool meets(const Bounds& a, const Bounds& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// Two triangles covering the box, through t.
+void appendBand(std::vector<SDL_FPoint>& tris, const Affine& t, Bounds b) {
+    const Point p[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}), t.apply({b.xMax, b.yMax}),
+                        t.apply({b.xMin, b.yMax})};
+    for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y)});
 }
 
 std::vector<Point> boxOutline(Bounds b) {
@@ -382,6 +415,10 @@ void Painter::begin(int pixelWidth, int pixelHeight) {
     view_ = fitContent(pixelWidth, pixelHeight, stage().contentWidth(), stage().contentHeight());
     root_ = {view_.scale, 0, 0, view_.scale, view_.offsetX, view_.offsetY};
     clips_.clear();
+    ground_.clear();
+    frameLabels_.clear();
+    painted_.clear();
+    pendingNames_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -394,6 +431,7 @@ void Painter::drawStage(int pixelWidth, int pixelHeight) {
     pushClip(root_, {0, 0, stage().contentWidth(), stage().contentHeight()});
     if (auto root = stage().root()) drawTree(*root, root_, 1);
     popClip();
+    drawPendingNames();
     if (const Alert* alert = alerts().top()) drawAlert(*alert);
 }
 
@@ -408,6 +446,7 @@ void Painter::drawObjectAlone(const DisplayObject& object, int pixelWidth, int p
         alpha *= clamp01((*it)->alpha);
     }
     drawTree(object, t, alpha);
+    drawPendingNames();
 }
 
 void Painter::endFrame() {
@@ -433,21 +472,25 @@ void Painter::drawTree(const DisplayObject& o, const Affine& parent, double pare
     const Affine t = parent.then(internal::localTransform(o));
     if (o.kind() != Kind::Group && !reachesClip(t, o.localBox())) return;
     switch (o.kind()) {
-    case Kind::Group:
-        for (const auto& child : static_cast<const Group&>(o).children()) drawTree(*child, t, alpha);
-        drawHotSpots(static_cast<const Group&>(o));
+    case Kind::Group: {
+        const bool stageRoot = &o == stage().root().get();
+        for (const auto& child : static_cast<const Group&>(o).children()) {
+            drawTree(*child, t, alpha);
+            if (stageRoot) drawHotSpots(*child);  // each layer's above its own pictures, under the next layer
+        }
         break;
+    }
     case Kind::Container: {
         pushClip(t, o.localBox());
         if (clips_.back().w > 0 && clips_.back().h > 0) {
             for (const auto& child : static_cast<const Group&>(o).children()) drawTree(*child, t, alpha);
         }
         popClip();
-        drawHotSpots(static_cast<const Group&>(o));
         break;
     }
     default:
         drawLeaf(o, t, alpha);
+        notePainted(o, t, alpha);
     }
 }
 
@@ -540,72 +583,197 @@ void Painter::drawPlaceholder(const DisplayObject& o, const std::string& label, 
     const Bounds box = o.localBox();
     const double pixelsPerUnit = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
     if (pixelsPerUnit <= 0) return;
-    const double line = 1 / pixelsPerUnit;  // one pixel
-    const double w = box.width(), h = box.height();
+    const Bounds pixels = shownPixels(t, box);
+    const bool onGround = liesOnGround(pixels);
     std::vector<SDL_FPoint> tris;
-    auto band = [&](Bounds b) {
-        const Point p[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}), t.apply({b.xMax, b.yMax}),
-                            t.apply({b.xMin, b.yMax})};
-        for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y)});
-    };
-    band(box);
-    fillTriangles(tris, kPlaceholderFill, alpha, BlendMode::Normal);
-    tris.clear();
-    band({box.xMin, box.yMin, box.xMax, box.yMin + line});
-    band({box.xMin, box.yMax - line, box.xMax, box.yMax});
-    band({box.xMin, box.yMin, box.xMin + line, box.yMax});
-    band({box.xMax - line, box.yMin, box.xMax, box.yMax});
-    fillTriangles(tris, kPlaceholderColor, alpha, BlendMode::Normal);
-    const double labelSize = kPlaceholderLabelPixels * line;
-    const double pad = std::min(4 * line, w / 8);
-    if (w > 2 * pad + 4 * line && h > labelSize) {
-        drawTextAt(baseName(label), "", labelSize, w - 2 * pad, Align::Left,
-                   {box.xMin + pad, box.yMin + pad, box.xMax - pad, box.yMin + pad + labelSize * 1.2},
-                   t, kPlaceholderColor, alpha, BlendMode::Normal);
+    appendBand(tris, t, box);
+    fillTriangles(tris, kPlaceholderFill, alpha * (onGround ? kFillOverGround : 1), BlendMode::Normal);
+    // Only an unturned frame fully shown makes ground: its pixel box is what it covers.
+    if (!onGround && alpha >= 1 && t.b == 0 && t.c == 0) ground_.push_back(pixels);
+    outline(box, t, kPlaceholderColor, 1, alpha);
+    // The label is written upright in pixels at the top left of what shows of the frame: readable on a
+    // turned, mirrored or squeezed frame and on one reaching off the screen.
+    const double pad = std::min(4.0, pixels.width() / 8);
+    const FittedLabel fitted = fitLabel(baseName(label), pixels.width() - 2 * pad);
+    const double height = fitted.pixels * kLabelLineHeight;
+    // Frames of the same box (a shell over a base) would print their names over each other: a name
+    // moves down a line while it meets one already written and the frame has room.
+    for (double top = pixels.yMin + pad; !fitted.text.empty() && top + height <= pixels.yMax; top += height) {
+        const Bounds at{pixels.xMin + pad, top, pixels.xMin + pad + fitted.width, top + height};
+        if (std::any_of(frameLabels_.begin(), frameLabels_.end(), [&](const Bounds& b) { return meets(b, at); }))
+            continue;
+        frameLabels_.push_back(at);
+        drawTextAt(fitted.text, "", fitted.pixels, 0, Align::Left, at, Affine{}, kPlaceholderColor, alpha,
+                   BlendMode::Normal);
+        return;
     }
 }
 
-void Painter::outline(const Bounds& box, const Affine& t, Color color, double pixels) {
+// The visible part of a box in pixels (inside the clip); empty when nothing of it shows.
+Bounds Painter::shownPixels(const Affine& t, Bounds box) const {
+    const Bounds b = internal::mapBounds(t, box);
+    const SDL_Rect c = currentClip();
+    const Bounds shown{std::max(b.xMin, static_cast<double>(c.x)), std::max(b.yMin, static_cast<double>(c.y)),
+                       std::min(b.xMax, static_cast<double>(c.x + c.w)),
+                       std::min(b.yMax, static_cast<double>(c.y + c.h))};
+    return finiteBounds(shown) && shown.xMax > shown.xMin && shown.yMax > shown.yMin ? shown : Bounds{0, 0, 0, 0};
+}
+
+bool Painter::liesOnGround(const Bounds& pixels) const {
+    constexpr double kSlack = 1;
+    return std::any_of(ground_.begin(), ground_.end(), [&](const Bounds& g) {
+        return pixels.xMin >= g.xMin - kSlack && pixels.yMin >= g.yMin - kSlack && pixels.xMax <= g.xMax + kSlack &&
+               pixels.yMax <= g.yMax + kSlack;
+    });
+}
+
+Painter::FittedLabel Painter::fitLabel(const std::string& text, double maxPixels) {
+    const int room = static_cast<int>(std::floor(maxPixels));
+    if (text.empty() || room <= 0) return {};
+    const std::string key = std::to_string(room) + '\x1f' + text;
+    if (auto it = fittedLabels_.find(key); it != fittedLabels_.end()) return it->second;
+    auto widthAt = [](const std::string& s, int px) {
+        int w = 0, h = 0;
+        TTF_Font* font = fontFor("", px, s);
+        if (!font || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return std::numeric_limits<int>::max();
+        return w;
+    };
+    FittedLabel fitted;
+    for (int px = static_cast<int>(kPlaceholderLabelPixels); px >= kSmallestLabelPixels && fitted.text.empty(); --px) {
+        if (widthAt(text, px) <= room) fitted = {text, px, widthAt(text, px)};
+    }
+    // Still too long: cut from the front, so the end, where the names of a set of pictures differ, stays.
+    for (size_t from = 1; from < text.size() && fitted.text.empty(); ++from) {
+        if ((static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) continue;  // inside a UTF-8 character
+        const std::string cut = "\xE2\x80\xA6" + text.substr(from);          // "…"
+        const int w = widthAt(cut, kSmallestLabelPixels);
+        if (w <= room) fitted = {cut, kSmallestLabelPixels, w};
+    }
+    if (fittedLabels_.size() > 4096) fittedLabels_.clear();
+    return fittedLabels_[key] = fitted;
+}
+
+void Painter::outline(const Bounds& box, const Affine& t, Color color, double pixels, double alpha) {
     const double pixelsPerUnit = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
     if (pixelsPerUnit <= 0) return;
     const double line = pixels / pixelsPerUnit;
     std::vector<SDL_FPoint> tris;
-    auto band = [&](Bounds b) {
-        const Point p[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}), t.apply({b.xMax, b.yMax}),
-                            t.apply({b.xMin, b.yMax})};
-        for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y)});
-    };
-    band({box.xMin, box.yMin, box.xMax, box.yMin + line});
-    band({box.xMin, box.yMax - line, box.xMax, box.yMax});
-    band({box.xMin, box.yMin, box.xMin + line, box.yMax});
-    band({box.xMax - line, box.yMin, box.xMax, box.yMax});
-    fillTriangles(tris, color, 1, BlendMode::Normal);
+    appendBand(tris, t, {box.xMin, box.yMin, box.xMax, box.yMin + line});
+    appendBand(tris, t, {box.xMin, box.yMax - line, box.xMax, box.yMax});
+    appendBand(tris, t, {box.xMin, box.yMin, box.xMin + line, box.yMax});
+    appendBand(tris, t, {box.xMax - line, box.yMin, box.xMax, box.yMax});
+    fillTriangles(tris, color, alpha, BlendMode::Normal);
 }
 
-void Painter::drawHotSpots(const Group& group) {
-    if (!group.outlinesHotSpots || !engineRunning() || !engineConfig().placeholderArt) return;
+void Painter::notePainted(const DisplayObject& o, const Affine& t, double alpha) {
+    constexpr double kCoveringAlpha = 0.1;  // fainter than this, a name stays readable through it
+    if (alpha < kCoveringAlpha || !engineRunning() || !engineConfig().placeholderArt) return;
+    const bool paints = o.kind() == Kind::Image || o.kind() == Kind::Sprite || o.kind() == Kind::Text ||
+                        o.kind() == Kind::Video || o.fill.a * alpha >= kCoveringAlpha ||
+                        (o.strokeWidth > 0 && o.stroke.a > 0);
+    if (!paints) return;
+    const Bounds pixels = shownPixels(t, o.localBox());
+    if (pixels.xMax > pixels.xMin) painted_.push_back(pixels);
+}
+
+// In placeholder art every object a tap can reach in the layer is outlined, invisible ones too, with its
+// handlers' names (or its id). The outlines are drawn, not objects: they take no taps.
+void Painter::drawHotSpots(const DisplayObject& layer) {
+    if (!engineRunning() || !engineConfig().placeholderArt) return;
     std::vector<const DisplayObject*> spots;
     auto collect = [&spots](const DisplayObject& o, auto& self) -> void {
-        if (o.hasListeners() && o.canTakeEvents() && !o.listenerNames().empty()) spots.push_back(&o);
+        if (!o.canTakeEvents()) return;  // nor can anything inside it
+        if (o.hasListeners()) spots.push_back(&o);
         if (o.kind() != Kind::Group && o.kind() != Kind::Container) return;
         for (const auto& child : static_cast<const Group&>(o).children()) self(*child, self);
     };
-    for (const auto& child : group.children()) collect(*child, collect);
+    collect(layer, collect);
     for (const DisplayObject* spot : spots) {
         const Affine t = root_.then(internal::contentTransform(*spot));
         const Bounds box = spot->localBox();
-        if (!reachesClip(t, box)) continue;
-        outline(box, t, kHotSpotColor, kHotSpotLinePixels);
-        std::string names;
-        for (const auto& name : spot->listenerNames()) names += (names.empty() ? "" : ", ") + name;
-        const double unit = 1 / std::sqrt(std::abs(t.a * t.d - t.b * t.c));
-        const double size = kPlaceholderLabelPixels * unit, pad = 4 * unit;
-        if (box.width() > 2 * pad && box.height() > size) {
-            drawTextAt(names, "", size, box.width() - 2 * pad, Align::Left,
-                       {box.xMin + pad, box.yMax - pad - size * 1.2, box.xMax - pad, box.yMax - pad}, t,
-                       kHotSpotColor, 1, BlendMode::Normal);
+        // A container clips what a tap reaches inside it (the bar's items paged out of view).
+        Bounds clip{0, 0, static_cast<double>(pixelWidth_), static_cast<double>(pixelHeight_)};
+        for (const Group* p = spot->parent(); p; p = p->parent()) {
+            if (p->kind() != Kind::Container) continue;
+            const Bounds c = internal::mapBounds(root_.then(internal::contentTransform(*p)), p->localBox());
+            clip = {std::max(clip.xMin, c.xMin), std::max(clip.yMin, c.yMin), std::min(clip.xMax, c.xMax),
+                    std::min(clip.yMax, c.yMax)};
         }
+        pushClip(Affine{}, clip);
+        if (clips_.back().w > 0 && clips_.back().h > 0 && reachesClip(t, box)) {
+            outline(box, t, kHotSpotColor, kHotSpotLinePixels, 1);
+            nameLater(spotName(*spot), shownPixels(t, box));
+        }
+        popClip();
     }
+}
+
+// A hot spot's name goes where nothing drawn after its outline covers it (the HUD, the bar, a tooltip)
+// and no other name lies: the box's bottom left when free, else another corner or side, else just
+// below or above the box; a place that leaves the frames' labels readable is taken first. A spot too
+// small for its whole name has it outside first. As nothing later covers the place, drawing the name
+// at the end of the frame shows the same as drawing it with the outline.
+void Painter::nameLater(const std::string& name, const Bounds& spot) {
+    if (name.empty() || spot.xMax <= spot.xMin) return;
+    const FittedLabel inside = fitLabel(name, spot.width() - 2 * kNamePad);
+    const FittedLabel outside = fitLabel(name, std::max(spot.width(), kOutsideNamePixels));
+    pendingNames_.push_back({inside, outside, spot, painted_.size(), currentClip()});
+}
+
+void Painter::drawPendingNames() {
+    constexpr double kInset = 2;  // the text inside its dark backing
+    struct Place {
+        const FittedLabel* label;
+        Bounds at;
+    };
+    std::vector<Bounds> placed;
+    auto placesOf = [](const PendingName& n) {
+        std::vector<Place> places;
+        auto add = [&](const FittedLabel& label, bool within) {
+            if (label.text.empty()) return;
+            const Bounds& s = n.spot;
+            const double w = label.width + 2 * kInset, h = label.pixels * kLabelLineHeight;
+            const double left = s.xMin + kNamePad, right = s.xMax - kNamePad - w;
+            const double top = s.yMin + kNamePad, bottom = s.yMax - kNamePad - h, middle = (s.yMin + s.yMax - h) / 2;
+            const std::vector<Point> corners =
+                within ? std::vector<Point>{{left, bottom}, {right, bottom}, {left, middle}, {right, top}, {left, top},
+                                            {right, middle}}
+                       : std::vector<Point>{{s.xMin, s.yMax + kNamePad}, {s.xMin, s.yMin - kNamePad - h}};
+            if (within && s.height() < h + 2 * kNamePad) return;
+            for (const Point& p : corners) places.push_back({&label, {p.x, p.y, p.x + w, p.y + h}});
+        };
+        const bool cutInside = n.inside.text != n.outside.text;
+        add(cutInside ? n.outside : n.inside, !cutInside);
+        add(cutInside ? n.inside : n.outside, cutInside);
+        return places;
+    };
+    auto free = [&](const Bounds& b, const PendingName& n, bool ofLabels) {
+        const SDL_Rect& c = n.clip;
+        if (b.xMin < c.x || b.yMin < c.y || b.xMax > c.x + c.w || b.yMax > c.y + c.h) return false;
+        auto overlaps = [&b](const Bounds& o) { return meets(b, o); };
+        const auto later = painted_.begin() + static_cast<std::ptrdiff_t>(n.paintedBefore);
+        return std::none_of(later, painted_.end(), overlaps) && std::none_of(placed.begin(), placed.end(), overlaps) &&
+               (!ofLabels || std::none_of(frameLabels_.begin(), frameLabels_.end(), overlaps));
+    };
+    for (const PendingName& n : pendingNames_) {
+        const std::vector<Place> places = placesOf(n);
+        const Place* chosen = nullptr;
+        for (const bool ofLabels : {true, false}) {
+            for (const Place& p : places) {
+                if (!chosen && free(p.at, n, ofLabels)) chosen = &p;
+            }
+        }
+        if (!chosen) continue;  // covered wherever it could go: what covers it is what the player sees
+        const Bounds& b = chosen->at;
+        placed.push_back(b);
+        const Affine pixels{};
+        std::vector<SDL_FPoint> backing;
+        appendBand(backing, pixels, b);
+        fillTriangles(backing, kHotSpotNameBacking, 1, BlendMode::Normal);
+        drawTextAt(chosen->label->text, "", chosen->label->pixels, 0, Align::Left,
+                   {b.xMin + kInset, b.yMin, b.xMax - kInset, b.yMax}, pixels, kHotSpotColor, 1, BlendMode::Normal);
+    }
+    pendingNames_.clear();
 }
 
 void Painter::drawText(const DisplayObject& o, const Affine& t, double alpha) {

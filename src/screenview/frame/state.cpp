@@ -30,7 +30,6 @@ public:
         s.backdrop->blendMode = engine::BlendMode::Add;
         s.backdrop->id = "main_black_background";
         s.locationLayer = engine::newGroup();
-        s.locationLayer->outlinesHotSpots = true;
         s.videoGroup = engine::newGroup();
         init();
     }
