@@ -360,10 +360,65 @@ TEST_F(SdlRender, PlaceholderArtDrawsALabelledFrameOfTheBox) {
     EXPECT_LT(at(100, 100).r, 5);  // no frame: black
 }
 
-// In placeholder art a group that asks for it outlines the hot spots inside it, invisible ones too,
-// with the handler's name, above every picture of the group; what lies above the group covers them,
-// and the outlines take no taps.
-TEST_F(SdlRender, PlaceholderArtOutlinesTheHotSpotsOfAGroupWithTheirNames) {
+// A frame over another lets what lies under it show, as the real art's clear parts do (the items under
+// the bar's shell); the ground stays mid grey, so texts on it stay readable.
+TEST_F(SdlRender, PlaceholderFramesOnAFrameLetWhatLiesUnderThemShow) {
+    start(true);
+    auto room = newImageRect(nullptr, "room.png", 800, 500);  // the screen's background
+    room->x = 400;
+    room->y = 250;
+    auto item = newImageRect(nullptr, "stick_item.png", 60, 60);
+    item->x = 500;
+    item->y = 250;
+    TextOptions name;
+    name.text = "Lantern";
+    name.fontSize = 24;
+    name.x = 300;
+    name.y = 250;
+    newText(nullptr, name)->fill = {1, 1, 1, 1};
+    auto shell = newImageRect(nullptr, "shell.png", 600, 200);
+    shell->x = 400;
+    shell->y = 250;
+    canvas_->drawStage();
+    const Rgba ground = at(150, 300);  // under the shell, nothing but the background
+    EXPECT_TRUE(near(ground, {128, 128, 128, 255}, 6)) << str(ground);
+    EXPECT_TRUE(near(at(50, 450), {128, 128, 128, 255}, 6)) << str(at(50, 450));
+    EXPECT_GT(at(470.3, 250).r, ground.r + 20) << "the item's edge shows through the shell";
+    int ink = 0;
+    for (double x = 250; x < 350; x += 0.5) {
+        for (double y = 240; y < 260; y += 0.5) ink += at(x, y).r > ground.r + 40;
+    }
+    EXPECT_GT(ink, 20) << "the text under the shell shows";
+}
+
+// A label stays on one line in its frame: smaller, then cut at the front, so that frames whose file
+// names differ only at the end still read differently.
+TEST_F(SdlRender, PlaceholderLabelsKeepOneLineAndTheEndOfTheName) {
+    start(true);
+    const double size = 50, left[2] = {100, 300}, top = 200;
+    for (int i = 0; i < 2; ++i) {
+        auto cell = newImageRect(nullptr, "scene21PressCell" + std::to_string(i + 1) + ".png", size, size);
+        cell->x = left[i] + size / 2;
+        cell->y = top + size / 2;
+    }
+    canvas_->drawStage();
+    auto inked = [&](double x, double y) { return at(x, y).r > 170; };
+    int differing = 0, below = 0;
+    for (double dx = 2; dx < size - 2; dx += 1 / kScale) {
+        for (double dy = 1.5; dy < size - 1.5; dy += 1 / kScale) {
+            const bool first = dy < 12;  // the label's line
+            if (first) differing += inked(left[0] + dx, top + dy) != inked(left[1] + dx, top + dy);
+            if (!first) below += inked(left[0] + dx, top + dy) + inked(left[1] + dx, top + dy);
+        }
+    }
+    EXPECT_GT(differing, 5) << "the labels read the same";
+    EXPECT_EQ(below, 0) << "a label went on to a second line";
+}
+
+// In placeholder art every object a tap can reach is outlined, in every layer, invisible ones too, with
+// the handler's name above the layer's pictures; what a later layer draws covers the outline, the name
+// goes where nothing covers it, and the outlines take no taps.
+TEST_F(SdlRender, PlaceholderArtOutlinesWhatATapCanReachWithTheirNames) {
     for (const bool placeholders : {true, false}) {
         SCOPED_TRACE(placeholders ? "placeholder art" : "real art");
         start(placeholders);
@@ -380,18 +435,32 @@ TEST_F(SdlRender, PlaceholderArtOutlinesTheHotSpotsOfAGroupWithTheirNames) {
         auto hud = newGroup();
         auto button = newRect(hud, 290, 250, 20, 200);  // over the exit's right edge
         button->fill = {0, 1, 0, 1};
+        auto bar = newRect(hud, 150, 290, 100, 20);  // over the exit's bottom left, where its name would go
+        bar->fill = {0, 1, 0, 1};
+        auto home = newRect(hud, 600, 100, 100, 60);  // a button of the HUD: outlined too
+        home->fill = {0, 0, 0, 0};
+        home->onTap([](const TapEvent&) { return true; }, "homeButtonClick");
         canvas_->drawStage();
         const Rgba edge = at(100.5, 250), right = at(299.5, 250), hiddenEdge = at(550.5, 250);
-        if (placeholders) {
-            EXPECT_TRUE(edge.r > 200 && edge.g > 150 && edge.b < 80) << str(edge);
-            int named = 0;  // the name's ink at the box's bottom left
-            for (double x = 102; x < 200; x += 0.5) {
-                for (double y = 290; y < 308; y += 0.5) named += at(x, y).r > 200 && at(x, y).b < 80;
+        auto yellow = [](Rgba c) { return c.r > 200 && c.g > 150 && c.b < 80; };
+        int named = 0, underBar = 0;  // the name's ink in the exit's box, and under the bar
+        for (double x = 102; x < 298; x += 0.5) {
+            for (double y = 192; y < 308; y += 0.5) {
+                const bool covered = x >= 100 && x < 200 && y >= 280 && y < 300;
+                (covered ? underBar : named) += yellow(at(x, y));
             }
+        }
+        if (placeholders) {
+            EXPECT_TRUE(yellow(edge)) << str(edge);
+            EXPECT_TRUE(yellow(at(550.5, 100))) << str(at(550.5, 100));
             EXPECT_GT(named, 10);
         } else {
             EXPECT_TRUE(near(edge, {0, 0, 255, 255}, 2)) << str(edge);
+            EXPECT_LT(at(550.5, 100).r, 5);
+            EXPECT_EQ(named, 0);
         }
+        EXPECT_EQ(underBar, 0);
+        EXPECT_TRUE(near(at(150, 290), {0, 255, 0, 255}, 2)) << str(at(150, 290));
         EXPECT_TRUE(near(right, {0, 255, 0, 255}, 2)) << str(right);  // the HUD stays on top
         EXPECT_LT(hiddenEdge.r, 5);  // a hot spot in a hidden group takes nothing: no outline
         // The outline takes no taps: a tap on the edge reaches the picture's hot spot beneath.
