@@ -72,6 +72,7 @@ private:
                      const Affine& t, double alpha);
     void drawPlaceholder(const DisplayObject& object, const std::string& label, const Affine& t, double alpha);
     void drawHotSpots(const DisplayObject& layer);
+    void outlineShape(const DisplayObject& spot, const Affine& t);
     void outline(const Bounds& box, const Affine& t, Color color, double pixels, double alpha);
     // A label on one line: its text (maybe cut), pixel size and width in pixels; empty when nothing fits.
     struct FittedLabel {

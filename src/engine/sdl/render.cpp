@@ -213,6 +213,19 @@ void appendBand(std::vector<SDL_FPoint>& tris, const Affine& t, Bounds b) {
     for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(p[i].x), static_cast<float>(p[i].y)});
 }
 
+// One band per edge of a closed outline, `half` either side of the edge (local units), through t.
+void appendEdgeBands(std::vector<SDL_FPoint>& tris, const std::vector<Point>& outline, const Affine& t, double half) {
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Point a = outline[i], b = outline[(i + 1) % outline.size()];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len <= 0) continue;
+        const double nx = -(b.y - a.y) / len * half, ny = (b.x - a.x) / len * half;
+        const Point q[4] = {t.apply({a.x + nx, a.y + ny}), t.apply({b.x + nx, b.y + ny}), t.apply({b.x - nx, b.y - ny}),
+                            t.apply({a.x - nx, a.y - ny})};
+        for (int k : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(q[k].x), static_cast<float>(q[k].y)});
+    }
+}
+
 std::vector<Point> boxOutline(Bounds b) {
     return {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
 }
@@ -688,6 +701,8 @@ void Painter::drawHotSpots(const DisplayObject& layer) {
         for (const auto& child : static_cast<const Group&>(o).children()) self(*child, self);
     };
     collect(layer, collect);
+    std::map<std::string, int> uses;  // a name many spots share (a panel's cells) is told apart by their ids
+    for (const DisplayObject* spot : spots) ++uses[spotName(*spot)];
     for (const DisplayObject* spot : spots) {
         const Affine t = root_.then(internal::contentTransform(*spot));
         const Bounds box = spot->localBox();
@@ -701,11 +716,33 @@ void Painter::drawHotSpots(const DisplayObject& layer) {
         }
         pushClip(Affine{}, clip);
         if (clips_.back().w > 0 && clips_.back().h > 0 && reachesClip(t, box)) {
-            outline(box, t, kHotSpotColor, kHotSpotLinePixels, 1);
-            nameLater(spotName(*spot), shownPixels(t, box));
+            outlineShape(*spot, t);
+            std::string name = spotName(*spot);
+            if (uses[name] > 1 && !spot->id.empty() && spot->id != name) name += " " + spot->id;
+            nameLater(name, shownPixels(t, box));
         }
         popClip();
     }
+}
+
+// A hot spot's outline follows the shape a tap hits: a polygon's edges, a circle, else the box.
+void Painter::outlineShape(const DisplayObject& spot, const Affine& t) {
+    const double pixelsPerUnit = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+    if (pixelsPerUnit <= 0) return;
+    std::vector<Point> shape;
+    if (spot.kind() == Kind::Polygon) shape = static_cast<const Polygon&>(spot).vertices;
+    if (spot.kind() == Kind::Circle) {
+        const auto& c = static_cast<const Circle&>(spot);
+        const Bounds b = c.localBox();
+        shape = circleOutline({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, c.radius, c.radius * pixelsPerUnit);
+    }
+    if (shape.size() < 3) {
+        outline(spot.localBox(), t, kHotSpotColor, kHotSpotLinePixels, 1);
+        return;
+    }
+    std::vector<SDL_FPoint> tris;
+    appendEdgeBands(tris, shape, t, kHotSpotLinePixels / 2 / pixelsPerUnit);
+    fillTriangles(tris, kHotSpotColor, 1, BlendMode::Normal);
 }
 
 // A hot spot's name goes where nothing drawn after its outline covers it (the HUD, the bar, a tooltip)
@@ -852,18 +889,8 @@ void Painter::drawShape(const DisplayObject& o, const std::vector<Point>& outlin
         }
     }
     if (o.strokeWidth > 0 && o.stroke.a > 0) {
-        // One band per edge, centred on the edge.
         std::vector<SDL_FPoint> tris;
-        const double half = o.strokeWidth / 2;
-        for (size_t i = 0; i < outline.size(); ++i) {
-            const Point a = outline[i], b = outline[(i + 1) % outline.size()];
-            const double len = std::hypot(b.x - a.x, b.y - a.y);
-            if (len <= 0) continue;
-            const double nx = -(b.y - a.y) / len * half, ny = (b.x - a.x) / len * half;
-            const Point q[4] = {t.apply({a.x + nx, a.y + ny}), t.apply({b.x + nx, b.y + ny}),
-                                t.apply({b.x - nx, b.y - ny}), t.apply({a.x - nx, a.y - ny})};
-            for (int k : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(q[k].x), static_cast<float>(q[k].y)});
-        }
+        appendEdgeBands(tris, outline, t, o.strokeWidth / 2);
         fillTriangles(tris, o.stroke, alpha, o.blendMode);
     }
 }
