@@ -199,6 +199,8 @@ TEST_F(SdlRender, TheFrameKeyFollowsWhatThePictureShows) {
         {"picture hidden", [&] { picture->isVisible = false; }, true},
         {"a new object", [&] { newCircle(nullptr, 50, 50, 5); }, true},
         {"a listener (a hot-spot outline in placeholder art)", [&] { box->onTap([](const TapEvent&) { return true; }); }, true},
+        {"a hot spot's id (its name in placeholder art)", [&] { box->id = "lid"; }, true},
+        {"another object's id", [&] { label->id = "title"; }, false},
         {"inside a hidden group", [&] { inside->x += 50; }, false},
         {"an alert", [] { alerts().show("Quit?", "", {"Yes"}, {}); }, true},
         {"removed", [&] { box->removeSelf(); }, true},
@@ -437,6 +439,9 @@ TEST_F(SdlRender, PlaceholderArtOutlinesWhatATapCanReachWithTheirNames) {
         button->fill = {0, 1, 0, 1};
         auto bar = newRect(hud, 150, 290, 100, 20);  // over the exit's bottom left, where its name would go
         bar->fill = {0, 1, 0, 1};
+        auto lid = newPolygon(locations, 600, 400, {{-50, -40}, {50, -40}, {0, 40}});  // outlined along its edges
+        lid->alpha = 0.05;
+        lid->onTouch([](const TouchEvent&) { return true; });
         auto home = newRect(hud, 600, 100, 100, 60);  // a button of the HUD: outlined too
         home->fill = {0, 0, 0, 0};
         home->onTap([](const TapEvent&) { return true; }, "homeButtonClick");
@@ -453,6 +458,8 @@ TEST_F(SdlRender, PlaceholderArtOutlinesWhatATapCanReachWithTheirNames) {
         if (placeholders) {
             EXPECT_TRUE(yellow(edge)) << str(edge);
             EXPECT_TRUE(yellow(at(550.5, 100))) << str(at(550.5, 100));
+            EXPECT_TRUE(yellow(at(600, 360.3))) << str(at(600, 360.3));  // the lid's top edge
+            EXPECT_FALSE(yellow(at(550.5, 438))) << str(at(550.5, 438));  // its box's corner: no edge there
             EXPECT_GT(named, 10);
         } else {
             EXPECT_TRUE(near(edge, {0, 0, 255, 255}, 2)) << str(edge);

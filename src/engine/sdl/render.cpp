@@ -324,7 +324,11 @@ void addToKey(const DisplayObject& o, KeyHash& k, bool& moving) {
     k.add(o.fill);
     k.add(o.stroke);
     k.add(o.blendMode);
-    k.add(o.hasListeners());  // hot-spot outlines in placeholder art
+    k.add(o.hasListeners());  // hot-spot outlines in placeholder art, named by handler or id
+    if (o.hasListeners()) {
+        k.add(o.id);
+        for (const auto& name : o.listenerNames()) k.add(name);
+    }
     k.add(o.isHitTestable);
     switch (o.kind()) {
     case Kind::Group:
