@@ -92,8 +92,9 @@ private:
     void drawShape(const DisplayObject& object, const std::vector<Point>& outline, const Affine& t,
                    double alpha);
     void drawAlert(const Alert& alert);
-    // Text drawn from its top-left corner (content coordinates through t), aligned in boxWidth.
-    void drawTextAt(const std::string& text, const std::string& font, double size, double wrapWidth,
+    // Text drawn from its top-left corner (content coordinates through t), aligned in boxWidth; returns
+    // the box its ink took (local coordinates), empty when nothing was drawn.
+    Bounds drawTextAt(const std::string& text, const std::string& font, double size, double wrapWidth,
                     Align align, Bounds box, const Affine& t, Color color, double alpha, BlendMode blend);
 
     Texture* pictureTexture(const std::string& path);
@@ -123,6 +124,7 @@ private:
     };
     std::vector<Bounds> ground_;   // this frame's opaque placeholder fills, in pixels
     std::vector<Bounds> frameLabels_;  // where this frame's placeholder labels were written, in pixels
+    std::vector<Bounds> textInk_;      // where this frame's texts were written, in pixels
     std::vector<Bounds> painted_;  // this frame's painting leaves so far, in pixels (placeholder art)
     std::vector<PendingName> pendingNames_;
     std::map<std::string, FittedLabel> fittedLabels_;

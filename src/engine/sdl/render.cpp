@@ -40,6 +40,7 @@ const Color kPlaceholderColor{0.9, 0.9, 0.9, 0.9};  // its edge and label
 const Color kHotSpotColor{1, 0.8, 0.1, 1};           // a hot spot's outline and handler name
 const Color kHotSpotNameBacking{0, 0, 0, 0.6};        // under the name: readable on any frame
 constexpr double kHotSpotLinePixels = 2;
+constexpr double kCoveringAlpha = 0.1;       // fainter than this, a name stays readable through it
 constexpr double kNamePad = 4;               // a name's distance from its hot spot's edge, in pixels
 constexpr double kOutsideNamePixels = 240;   // how long a name written beside a small hot spot may be
 
@@ -434,6 +435,7 @@ void Painter::begin(int pixelWidth, int pixelHeight) {
     clips_.clear();
     ground_.clear();
     frameLabels_.clear();
+    textInk_.clear();
     painted_.clear();
     pendingNames_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -683,7 +685,6 @@ void Painter::outline(const Bounds& box, const Affine& t, Color color, double pi
 }
 
 void Painter::notePainted(const DisplayObject& o, const Affine& t, double alpha) {
-    constexpr double kCoveringAlpha = 0.1;  // fainter than this, a name stays readable through it
     if (alpha < kCoveringAlpha || !engineRunning() || !engineConfig().placeholderArt) return;
     const bool paints = o.kind() == Kind::Image || o.kind() == Kind::Sprite || o.kind() == Kind::Text ||
                         o.kind() == Kind::Video || o.fill.a * alpha >= kCoveringAlpha ||
@@ -751,7 +752,7 @@ void Painter::outlineShape(const DisplayObject& spot, const Affine& t) {
 
 // A hot spot's name goes where nothing drawn after its outline covers it (the HUD, the bar, a tooltip)
 // and no other name lies: the box's bottom left when free, else another corner or side, else just
-// below or above the box; a place that leaves the frames' labels readable is taken first. A spot too
+// below or above the box; a place that leaves the texts and the frames' labels readable is taken first. A spot too
 // small for its whole name has it outside first. As nothing later covers the place, drawing the name
 // at the end of the frame shows the same as drawing it with the outline.
 void Painter::nameLater(const std::string& name, const Bounds& spot) {
@@ -766,11 +767,12 @@ void Painter::drawPendingNames() {
     struct Place {
         const FittedLabel* label;
         Bounds at;
+        int choice;  // 0: the first kind of place tried, 1: the other
     };
     std::vector<Bounds> placed;
     auto placesOf = [](const PendingName& n) {
         std::vector<Place> places;
-        auto add = [&](const FittedLabel& label, bool within) {
+        auto add = [&](const FittedLabel& label, bool within, int choice) {
             if (label.text.empty()) return;
             const Bounds& s = n.spot;
             const double w = label.width + 2 * kInset, h = label.pixels * kLabelLineHeight;
@@ -781,11 +783,11 @@ void Painter::drawPendingNames() {
                                             {right, middle}}
                        : std::vector<Point>{{s.xMin, s.yMax + kNamePad}, {s.xMin, s.yMin - kNamePad - h}};
             if (within && s.height() < h + 2 * kNamePad) return;
-            for (const Point& p : corners) places.push_back({&label, {p.x, p.y, p.x + w, p.y + h}});
+            for (const Point& p : corners) places.push_back({&label, {p.x, p.y, p.x + w, p.y + h}, choice});
         };
         const bool cutInside = n.inside.text != n.outside.text;
-        add(cutInside ? n.outside : n.inside, !cutInside);
-        add(cutInside ? n.inside : n.outside, cutInside);
+        add(cutInside ? n.outside : n.inside, !cutInside, 0);
+        add(cutInside ? n.inside : n.outside, cutInside, 1);
         return places;
     };
     auto free = [&](const Bounds& b, const PendingName& n, bool ofLabels) {
@@ -794,14 +796,19 @@ void Painter::drawPendingNames() {
         auto overlaps = [&b](const Bounds& o) { return meets(b, o); };
         const auto later = painted_.begin() + static_cast<std::ptrdiff_t>(n.paintedBefore);
         return std::none_of(later, painted_.end(), overlaps) && std::none_of(placed.begin(), placed.end(), overlaps) &&
-               (!ofLabels || std::none_of(frameLabels_.begin(), frameLabels_.end(), overlaps));
+               (!ofLabels || (std::none_of(frameLabels_.begin(), frameLabels_.end(), overlaps) &&
+                              std::none_of(textInk_.begin(), textInk_.end(), overlaps)));
     };
     for (const PendingName& n : pendingNames_) {
         const std::vector<Place> places = placesOf(n);
+        // Passes of (kind of place, whether texts are kept clear): a whole name, even over a text, before
+        // a cut one; else a place clear of texts first.
+        const bool cut = n.inside.text != n.outside.text;
+        const std::pair<int, bool> passes[4] = {{0, true}, {cut ? 0 : 1, !cut}, {cut ? 1 : 0, cut}, {1, false}};
         const Place* chosen = nullptr;
-        for (const bool ofLabels : {true, false}) {
+        for (const auto& [choice, ofLabels] : passes) {
             for (const Place& p : places) {
-                if (!chosen && free(p.at, n, ofLabels)) chosen = &p;
+                if (!chosen && p.choice == choice && free(p.at, n, ofLabels)) chosen = &p;
             }
         }
         if (!chosen) continue;  // covered wherever it could go: what covers it is what the player sees
@@ -820,22 +827,25 @@ void Painter::drawPendingNames() {
 void Painter::drawText(const DisplayObject& o, const Affine& t, double alpha) {
     const auto& text = static_cast<const Text&>(o);
     const auto& opt = text.options();
-    drawTextAt(text.text(), opt.font, opt.fontSize, opt.width, opt.align, o.localBox(), t, o.fill, alpha,
-               o.blendMode);
+    const Bounds ink = drawTextAt(text.text(), opt.font, opt.fontSize, opt.width, opt.align, o.localBox(), t, o.fill,
+                                  alpha, o.blendMode);
+    if (ink.xMax > ink.xMin && alpha >= kCoveringAlpha && engineRunning() && engineConfig().placeholderArt) {
+        textInk_.push_back(shownPixels(t, ink));  // hot-spot names keep off it
+    }
 }
 
-void Painter::drawTextAt(const std::string& text, const std::string& font, double size, double wrapWidth,
-                         Align align, Bounds box, const Affine& t, Color color, double alpha, BlendMode blend) {
-    if (text.empty()) return;
+Bounds Painter::drawTextAt(const std::string& text, const std::string& font, double size, double wrapWidth,
+                           Align align, Bounds box, const Affine& t, Color color, double alpha, BlendMode blend) {
+    if (text.empty()) return {};
     const double s = std::sqrt(std::abs(t.a * t.d - t.b * t.c));  // pixels per local unit
-    if (s <= 0) return;
-    if (!(size * s <= kMaxTextPixels) || !(wrapWidth * s <= kSafePixels)) return;
+    if (s <= 0) return {};
+    if (!(size * s <= kMaxTextPixels) || !(wrapWidth * s <= kSafePixels)) return {};
     const int px = std::max(1, static_cast<int>(std::lround(size * s)));
     const int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth * s))) : 0;
     const std::string key = font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) + '\x1f' +
                             std::to_string(static_cast<int>(align)) + '\x1f' + text;
     Texture* texture = textTexture(key, text, font, px, wrap, align);
-    if (!texture) return;
+    if (!texture) return {};
     // Drawn at its own pixel size (crisp), aligned in the box; lines are aligned inside by SDL_ttf.
     const double w = texture->width / s, h = texture->height / s;
     const double x0 = align == Align::Left     ? box.xMin
@@ -843,6 +853,7 @@ void Painter::drawTextAt(const std::string& text, const std::string& font, doubl
                                                : box.xMax - w;
     const double y0 = (box.yMin + box.yMax - h) / 2;
     quad(*texture, nullptr, t, {x0, y0, x0 + w, y0 + h}, color, alpha, blend);
+    return {x0, y0, x0 + w, y0 + h};
 }
 
 void Painter::drawVideo(const Video& video, const Affine& t, double alpha) {
