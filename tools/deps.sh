@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           libavformat-dev libavcodec-dev libswscale-dev libswresample-dev nlohmann-json3-dev
           libcurl4-openssl-dev libssl-dev libzip-dev
-          libgtest-dev libbenchmark-dev clang libclang-rt-14-dev fonts-dejavu-core fonts-noto-cjk xvfb)
+          libgtest-dev libbenchmark-dev clang libclang-rt-14-dev fonts-dejavu-core fonts-noto-cjk xvfb xdotool)
 missing=()
 for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
