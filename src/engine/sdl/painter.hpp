@@ -95,7 +95,7 @@ private:
     // Text drawn from its top-left corner (content coordinates through t), aligned in boxWidth; returns
     // the box its ink took (local coordinates), empty when nothing was drawn.
     Bounds drawTextAt(const std::string& text, const std::string& font, double size, double wrapWidth,
-                    Align align, Bounds box, const Affine& t, Color color, double alpha, BlendMode blend);
+                      Align align, Bounds box, const Affine& t, Color color, double alpha, BlendMode blend);
 
     Texture* pictureTexture(const std::string& path);
     Texture* textTexture(const std::string& key, const std::string& text, const std::string& font, int pixelSize,
@@ -118,14 +118,14 @@ private:
     std::vector<SDL_Rect> clips_;
     struct PendingName {
         FittedLabel inside, outside;  // fitted to the box, and to the room beside it
-        Bounds spot;           // the hot spot's shown pixels
-        size_t paintedBefore;  // painted_ entries from here on lie above the hot spot
+        Bounds spot;                  // the hot spot's shown pixels
+        size_t paintedBefore;         // painted_ entries from here on lie above the hot spot
         SDL_Rect clip;
     };
-    std::vector<Bounds> ground_;   // this frame's opaque placeholder fills, in pixels
+    std::vector<Bounds> ground_;       // this frame's opaque placeholder fills, in pixels
     std::vector<Bounds> frameLabels_;  // where this frame's placeholder labels were written, in pixels
     std::vector<Bounds> textInk_;      // where this frame's texts were written, in pixels
-    std::vector<Bounds> painted_;  // this frame's painting leaves so far, in pixels (placeholder art)
+    std::vector<Bounds> painted_;      // this frame's painting leaves so far, in pixels (placeholder art)
     std::vector<PendingName> pendingNames_;
     std::map<std::string, FittedLabel> fittedLabels_;
     int pixelWidth_ = 0, pixelHeight_ = 0;

@@ -27,8 +27,8 @@ constexpr double kPi = 3.14159265358979323846;
 // Frames a texture may go undrawn before the painter frees it.
 constexpr std::uint64_t kKeepPictureFrames = 180, kKeepTextFrames = 60;
 constexpr double kPlaceholderLabelPixels = 14;  // the label stays small text however the frame is scaled
-constexpr int kSmallestLabelPixels = 8;          // a label shrinks to this before it is cut
-constexpr double kLabelLineHeight = 1.25;        // a one-line label's height over its pixel size
+constexpr int kSmallestLabelPixels = 8;         // a label shrinks to this before it is cut
+constexpr double kLabelLineHeight = 1.25;       // a one-line label's height over its pixel size
 // A frame is filled mid grey, on which black and white text both stand out. The first frame on a spot
 // (a screen's background) is opaque, drawn without blending (a window redraws a flickering full-screen
 // frame many times a second); a frame on grey ground only tints it, so what lies under it shows as the
@@ -38,11 +38,11 @@ const Color kPlaceholderFill{0.5, 0.5, 0.5, 1};
 constexpr double kFillOverGround = 0.45;
 const Color kPlaceholderColor{0.9, 0.9, 0.9, 0.9};  // its edge and label
 const Color kHotSpotColor{1, 0.8, 0.1, 1};           // a hot spot's outline and handler name
-const Color kHotSpotNameBacking{0, 0, 0, 0.6};        // under the name: readable on any frame
+const Color kHotSpotNameBacking{0, 0, 0, 0.6};       // under the name: readable on any frame
 constexpr double kHotSpotLinePixels = 2;
-constexpr double kCoveringAlpha = 0.1;       // fainter than this, a name stays readable through it
-constexpr double kNamePad = 4;               // a name's distance from its hot spot's edge, in pixels
-constexpr double kOutsideNamePixels = 240;   // how long a name written beside a small hot spot may be
+constexpr double kCoveringAlpha = 0.1;      // fainter than this, a name stays readable through it
+constexpr double kNamePad = 4;              // a name's distance from its hot spot's edge, in pixels
+constexpr double kOutsideNamePixels = 240;  // how long a name written beside a small hot spot may be
 
 double clamp01(double v) {
     return v < 0 ? 0 : v > 1 ? 1 : v;
@@ -190,7 +190,6 @@ std::vector<int> triangulate(const std::vector<Point>& pts) {
     return out;
 }
 
-// Whether two boxes share more than an edge.
 // What a hot spot's outline is labelled with: its handlers' names, else its id.
 std::string spotName(const DisplayObject& spot) {
     std::string out;
@@ -203,6 +202,7 @@ std::string spotName(const DisplayObject& spot) {
     return out.empty() ? spot.id : out;
 }
 
+// Whether two boxes share more than an edge.
 bool meets(const Bounds& a, const Bounds& b) {
     return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
 }
@@ -752,9 +752,9 @@ void Painter::outlineShape(const DisplayObject& spot, const Affine& t) {
 
 // A hot spot's name goes where nothing drawn after its outline covers it (the HUD, the bar, a tooltip)
 // and no other name lies: the box's bottom left when free, else another corner or side, else just
-// below or above the box; a place that leaves the texts and the frames' labels readable is taken first. A spot too
-// small for its whole name has it outside first. As nothing later covers the place, drawing the name
-// at the end of the frame shows the same as drawing it with the outline.
+// below or above the box; a place that leaves the texts and the frames' labels readable is taken
+// first. A spot too small for its whole name has it outside first. As nothing later covers the place,
+// drawing the name at the end of the frame shows the same as drawing it with the outline.
 void Painter::nameLater(const std::string& name, const Bounds& spot) {
     if (name.empty() || spot.xMax <= spot.xMin) return;
     const FittedLabel inside = fitLabel(name, spot.width() - 2 * kNamePad);
