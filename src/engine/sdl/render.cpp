@@ -778,9 +778,11 @@ void Painter::drawPendingNames() {
             const double w = label.width + 2 * kInset, h = label.pixels * kLabelLineHeight;
             const double left = s.xMin + kNamePad, right = s.xMax - kNamePad - w;
             const double top = s.yMin + kNamePad, bottom = s.yMax - kNamePad - h, middle = (s.yMin + s.yMax - h) / 2;
+            const double centre = (s.xMin + s.xMax - w) / 2;
             const std::vector<Point> corners =
-                within ? std::vector<Point>{{left, bottom}, {right, bottom}, {left, middle}, {right, top}, {left, top},
-                                            {right, middle}}
+                within ? std::vector<Point>{{left, bottom},  {right, bottom}, {left, middle},   {right, top},
+                                            {left, top},     {right, middle}, {centre, middle}, {centre, bottom},
+                                            {centre, top}}
                        : std::vector<Point>{{s.xMin, s.yMax + kNamePad}, {s.xMin, s.yMin - kNamePad - h}};
             if (within && s.height() < h + 2 * kNamePad) return;
             for (const Point& p : corners) places.push_back({&label, {p.x, p.y, p.x + w, p.y + h}, choice});
@@ -790,9 +792,11 @@ void Painter::drawPendingNames() {
         add(cutInside ? n.inside : n.outside, cutInside, 1);
         return places;
     };
+    auto inClip = [](const Bounds& b, const SDL_Rect& c) {
+        return b.xMin >= c.x && b.yMin >= c.y && b.xMax <= c.x + c.w && b.yMax <= c.y + c.h;
+    };
     auto free = [&](const Bounds& b, const PendingName& n, bool ofLabels) {
-        const SDL_Rect& c = n.clip;
-        if (b.xMin < c.x || b.yMin < c.y || b.xMax > c.x + c.w || b.yMax > c.y + c.h) return false;
+        if (!inClip(b, n.clip)) return false;
         auto overlaps = [&b](const Bounds& o) { return meets(b, o); };
         const auto later = painted_.begin() + static_cast<std::ptrdiff_t>(n.paintedBefore);
         return std::none_of(later, painted_.end(), overlaps) && std::none_of(placed.begin(), placed.end(), overlaps) &&
@@ -811,7 +815,18 @@ void Painter::drawPendingNames() {
                 if (!chosen && p.choice == choice && free(p.at, n, ofLabels)) chosen = &p;
             }
         }
-        if (!chosen) continue;  // covered wherever it could go: what covers it is what the player sees
+        // Covered wherever it could go: above what covers it, unless one thing hides the whole spot (a
+        // screen over the location), which is then what the player sees.
+        const auto later = painted_.begin() + static_cast<std::ptrdiff_t>(n.paintedBefore);
+        const bool hidden = std::any_of(later, painted_.end(), [&](const Bounds& c) {
+            return c.xMin <= n.spot.xMin && c.yMin <= n.spot.yMin && c.xMax >= n.spot.xMax && c.yMax >= n.spot.yMax;
+        });
+        for (const Place& p : places) {
+            if (chosen || hidden) break;
+            const bool clear = std::none_of(placed.begin(), placed.end(), [&](const Bounds& o) { return meets(p.at, o); });
+            if (clear && inClip(p.at, n.clip)) chosen = &p;
+        }
+        if (!chosen) continue;
         const Bounds& b = chosen->at;
         placed.push_back(b);
         const Affine pixels{};
