@@ -28,11 +28,13 @@ TEST(JsonText, WritesWhatTheCompactDumpWrites) {
         -2.5e-300,
         true,
         nullptr,
-        json::parse(R"({"scene":"5","musicVolume":50,"a b":[1,"two",{"x":false}],"":null,"nested":{"k":"v"}})"),
+        json::parse(
+            R"({"scene":"5","musicVolume":50,"a b":[1,"two",{"x":false}],"":null,"nested":{"k":"v"}})"),
         json{{"key \"with\" quotes", "value\u0001"}, {"emoji \xf0\x9f\x98\x80", 3.25}},
     };
     for (const json& v : values) {
-        EXPECT_EQ(engine::toJsonText(v), v.dump(-1, ' ', false, json::error_handler_t::replace)) << v.dump(-1, ' ', false, json::error_handler_t::replace);
+        EXPECT_EQ(engine::toJsonText(v), v.dump(-1, ' ', false, json::error_handler_t::replace))
+            << v.dump(-1, ' ', false, json::error_handler_t::replace);
     }
 }
 
@@ -69,9 +71,11 @@ TEST(JsonText, EscapesABackslashWithNothingElseToEscape) {
 // Random strings over every byte value, weighted towards what a writer gets wrong: quotes, backslashes,
 // control characters, DEL, stray continuation bytes, truncated and whole multi-byte sequences.
 TEST(JsonText, RandomStringsAreWrittenAsTheDumpAndReadBack) {
+    // clang-format off
     const std::string tricky[] = {"\"", "\\", "\\\"", "\x01", "\x1f", "\x7f", "\x80", "\xbf", "\xc3",
                                   "\xc3\xa9", "\xe4\xbd", "\xe4\xbd\xa0", "\xf0\x9f\x98\x80", "\xed\xa0\x80",
                                   "\xc0\xaf", "\xff", std::string(1, '\0'), "\n", "/", "u00"};
+    // clang-format on
     std::mt19937 random(58);
     std::uniform_int_distribution<int> length(0, 24), byte(0, 255), pick(0, 3);
     std::uniform_int_distribution<size_t> trickyPick(0, std::size(tricky) - 1);

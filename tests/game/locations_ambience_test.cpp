@@ -12,9 +12,8 @@ namespace {
 
 using namespace locations_testing;
 
-const char* const kAmbience[] = {"OutdoorAmbience", "CavernAmbience",     "VentAmbience",
-                                 "PowerRoomAmbience", "MachineRoomAmbient", "PipesAmbience",
-                                 "SewerDrops"};
+const char* const kAmbience[] = {"OutdoorAmbience",    "CavernAmbience", "VentAmbience", "PowerRoomAmbience",
+                                 "MachineRoomAmbient", "PipesAmbience",  "SewerDrops"};
 
 // Locations first to last and what plays once each is entered, as "name:channel" words; "" for
 // silence. Every location from 1 to 256 is in exactly one row.

@@ -22,7 +22,8 @@ inline std::vector<std::string> words(std::string_view text) {
 }
 
 // "a=1 b=2" as {{"a", "1"}, {"b", "2"}}; a word without the separator is a key with an empty value.
-inline std::vector<std::pair<std::string, std::string>> keyValues(std::string_view text, char separator = '=') {
+inline std::vector<std::pair<std::string, std::string>> keyValues(std::string_view text,
+                                                                  char separator = '=') {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& word : words(text)) {
         const size_t eq = word.find(separator);
