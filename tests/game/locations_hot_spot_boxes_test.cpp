@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "locations_fixture.hpp"
+#include "support/table_text.hpp"
 
 namespace {
 
@@ -19,48 +20,61 @@ struct EdgeBox {
 
 enum class Reach { Tap, Drop, TapAndDrop };
 
+// A row's states are "key=value" words set over a new game before the scene is entered.
 struct BoxCase {
-    int location;
-    StateList states;
+    const char* scene;
+    const char* states;
     EdgeBox box;
     const char* handler;
     Reach reach = Reach::Tap;
 };
 
-const std::vector<BoxCase>& boxCases() {
-    static const std::vector<BoxCase> cases = {
-        {33, {}, {0.20237, 1.13142, 0.019485, 1.01057}, "scene33Maze", Reach::TapAndDrop},
-        {45, {}, {0.1, 1.1, 0.1, 1.1}, "scene45AddPuzzlePieces", Reach::TapAndDrop},
-        {139, {}, {0, 3.08517, 0.36378, 1}, "scene139Lever", Reach::TapAndDrop},
-        {144, {{"sewer_barpzl", "open"}}, {0.301431, 1.23941, 0, 1}, "scene144BookForeground"},
-        {144, {{"sewer_barpzl", "open"}}, {0.301431, 1.23941, 0, 4.004898}, "scene144BookTitle"},
-        {191, {{"gondala_pos", "4"}}, {0.25248, 1.295, 0.2596, 1.20737}, "scene191Otherside"},
-        {191, {{"gondala_pos", "2"}}, {0.36248, 1.395, 0.2596, 1.6237}, "scene191Otherside"},
-        {197, {{"satchel", "up"}}, {0.35321, 1.7633, 0.0308, 1.68023}, "scene197to212", Reach::TapAndDrop},
-        {197, {{"satchel", "down"}}, {0.35321, 1.7633, 0.0308, 2.08023}, "scene197to212"},
-        {208, {}, {0.09446, 3.4417, 0.32951, 1.64151}, "scene208to209"},
-        {210, {}, {0.29257, 1.8613, 0.57492, 1.39846}, "scene210Hexkey"},
-        {213, {}, {0.5021, 1.5633, 0.4008, 1.7023}, "scene213Paper"},
-        {213, {}, {0.0021, 1.0033, 0.008, 1.00023}, "scene213PaperBackground"},
-        {213, {}, {0.2021, 1.2533, 0.1008, 1.1523}, "scene213PaperForeground"},
-        // The bunker's two doorways follow the art rather than fixed numbers; they stand here so that the
-        // two exits cannot trade places unseen.
-        {215, {}, {0.05, 1 / 0.40, 0.25, 1 / 0.90}, "scene215to216"},
-        {215, {}, {0.55, 1 / 0.90, 0.25, 1 / 0.90}, "scene215to220"},
-        {223, {}, {0.16407, 1.18427, 0.07112, 4.50626}, "scene223Numbers"},
-        {230, {}, {0.507, 1.01427, 0.4512, 1.1626}, "scene230to231"},
-        {230, {}, {0.58, 1.51427, 0.362, 1.8626}, "scene230to231"},
-        {234, {}, {0.67066, 1.19588, 0.43803, 1.66834}, "scene234GloveBox"},
-        {234, {}, {0.2, 2.01427, 0.42, 1.2026}, "scene234StartCar"},
-        {234, {}, {0.45, 1.48427, 0.59, 1.0026}, "scene234StartCar"},
-        {243, {}, {0.10236, 1.1568, 0.11399, 1.13608}, "scene243XrayLight", Reach::Drop},
-        {246, {}, {0.10615, 1.97271, 0.0682, 1.07303}, "scene246Page1"},
-        {246, {}, {0.52615, 1.07271, 0.0682, 1.07303}, "scene246Page2"},
-        {249, {}, {0.10615, 1.97271, 0.0682, 1.07303}, "scene249Page1"},
-        {249, {}, {0.52615, 1.07271, 0.0682, 1.07303}, "scene249Page2"},
-    };
-    return cases;
-}
+// clang-format off
+constexpr BoxCase kBoxCases[] = {
+    // The gear board's control pad lies over the board's lower left corner and, as the later drop
+    // target, takes what is dropped there; the puzzle's start pad shares its box.
+    {"110", "", {0.2076, 1.23422, 0.12223, 1.06236}, "scene110Background", Reach::Drop},
+    {"110", "", {0.1783, 3.36926, 0.72128, 1.06104}, "scene110ControlPad", Reach::Drop},
+    {"110", "", {0.1783, 3.36926, 0.72128, 1.06104}, "scene110PressPad"},
+    {"33", "", {0.20237, 1.13142, 0.019485, 1.01057}, "scene33Maze", Reach::TapAndDrop},
+    {"45", "", {0.1, 1.1, 0.1, 1.1}, "scene45AddPuzzlePieces", Reach::TapAndDrop},
+    {"139", "", {0, 3.08517, 0.36378, 1}, "scene139Lever", Reach::TapAndDrop},
+    {"144", "sewer_barpzl=open", {0.301431, 1.23941, 0, 1}, "scene144BookForeground"},
+    {"144", "sewer_barpzl=open", {0.301431, 1.23941, 0, 4.004898}, "scene144BookTitle"},
+    {"191", "gondala_pos=4", {0.25248, 1.295, 0.2596, 1.20737}, "scene191Otherside"},
+    {"191", "gondala_pos=2", {0.36248, 1.395, 0.2596, 1.6237}, "scene191Otherside"},
+    {"197", "satchel=up", {0.35321, 1.7633, 0.0308, 1.68023}, "scene197to212", Reach::TapAndDrop},
+    {"197", "satchel=down", {0.35321, 1.7633, 0.0308, 2.08023}, "scene197to212"},
+    {"208", "", {0.09446, 3.4417, 0.32951, 1.64151}, "scene208to209"},
+    {"210", "", {0.29257, 1.8613, 0.57492, 1.39846}, "scene210Hexkey"},
+    {"213", "", {0.5021, 1.5633, 0.4008, 1.7023}, "scene213Paper"},
+    {"213", "", {0.0021, 1.0033, 0.008, 1.00023}, "scene213PaperBackground"},
+    {"213", "", {0.2021, 1.2533, 0.1008, 1.1523}, "scene213PaperForeground"},
+    // The bunker's two doorways follow the art rather than fixed numbers; they stand here so that the
+    // two exits cannot trade places unseen.
+    {"215", "", {0.05, 1 / 0.40, 0.25, 1 / 0.90}, "scene215to216"},
+    {"215", "", {0.55, 1 / 0.90, 0.25, 1 / 0.90}, "scene215to220"},
+    {"223", "", {0.16407, 1.18427, 0.07112, 4.50626}, "scene223Numbers"},
+    {"230", "", {0.507, 1.01427, 0.4512, 1.1626}, "scene230to231"},
+    {"230", "", {0.58, 1.51427, 0.362, 1.8626}, "scene230to231"},
+    {"234", "", {0.67066, 1.19588, 0.43803, 1.66834}, "scene234GloveBox"},
+    {"234", "", {0.2, 2.01427, 0.42, 1.2026}, "scene234StartCar"},
+    {"234", "", {0.45, 1.48427, 0.59, 1.0026}, "scene234StartCar"},
+    {"243", "", {0.10236, 1.1568, 0.11399, 1.13608}, "scene243XrayLight", Reach::Drop},
+    {"246", "", {0.10615, 1.97271, 0.0682, 1.07303}, "scene246Page1"},
+    {"246", "", {0.52615, 1.07271, 0.0682, 1.07303}, "scene246Page2"},
+    {"249", "", {0.10615, 1.97271, 0.0682, 1.07303}, "scene249Page1"},
+    {"249", "", {0.52615, 1.07271, 0.0682, 1.07303}, "scene249Page2"},
+    // ---- the dream scenes ----
+    {"d1", "is_dreaming=yes season=winter", {0.05, 2.43621, 0.28796, 1.25604}, "sleepScene1to3"},
+    {"d1", "is_dreaming=yes season=winter", {0.55, 1.03621, 0.3796, 1.30604}, "sleepScene1to2"},
+    {"d2", "is_dreaming=yes season=winter", {0.25, 2.43621, 0.25796, 1.32604}, "sleepScene2Door"},
+    {"d2", "is_dreaming=yes season=winter", {0.45, 1.43621, 0.40796, 1.30604}, "sleepScene2Supplies"},
+    {"d2", "is_dreaming=yes season=winter", {0.82, 1.00621, 0.42796, 1.32604}, "sleepScene2to4"},
+    {"d3", "is_dreaming=yes season=winter", {0.25, 1.83621, 0.25796, 1.35604}, "sleepScene3Computer"},
+    {"d4", "is_dreaming=yes season=winter", {0.38, 1.80621, 0.42796, 1.15604}, "sleepScene4Mirror"},
+};
+// clang-format on
 
 class HotSpotBoxesTest : public LocationsTest {
 protected:
@@ -112,6 +126,23 @@ protected:
             << "expected one on " << print(box) << ", found " << ::testing::PrintToString(found);
     }
 
+    void enterCase(const BoxCase& c) {
+        writeNewGame();
+        setStates(support::keyValues(c.states));
+        data().set("scene", c.scene);
+        enterScreen();
+        settle();
+        ASSERT_LT(screenview::screen().layout.sx, 1) << "a screen wider than the art";
+    }
+    static std::string describe(const BoxCase& c) {
+        return std::string(c.scene) + " " + c.states + " " + c.handler;
+    }
+
+    bool tapReaches(engine::Point p, const std::string& handler) {
+        const auto called = listenersTappedAt(p);
+        return std::find(called.begin(), called.end(), handler) != called.end();
+    }
+
     // Every named listener a tap there calls, in order.
     std::vector<std::string> listenersTappedAt(engine::Point p) {
         std::vector<std::string> called;
@@ -134,12 +165,9 @@ protected:
 };
 
 TEST_F(HotSpotBoxesTest, EachFixedBoxHoldsItsHandlerAndItsCentreReachesIt) {
-    for (const auto& c : boxCases()) {
-        SCOPED_TRACE(describeCase({c.location, c.states}) + " " + c.handler);
-        writeNewGame();
-        enterAt(c.location, c.states);
-        settle();
-        ASSERT_LT(screenview::screen().layout.sx, 1) << "a screen wider than the art";
+    for (const auto& c : kBoxCases) {
+        SCOPED_TRACE(describe(c));
+        enterCase(c);
         const auto box = rectOf(c.box);
         const engine::Point centre{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
         if (c.reach != Reach::Tap) {
@@ -153,6 +181,64 @@ TEST_F(HotSpotBoxesTest, EachFixedBoxHoldsItsHandlerAndItsCentreReachesIt) {
                 << "the tap reached " << ::testing::PrintToString(called);
         }
         leaveScreen();
+    }
+}
+
+// Half a content unit either side of the middle of each edge: inside, the box's handler is reached;
+// outside, only where another box of the same handler holds the point.
+TEST_F(HotSpotBoxesTest, EachFixedBoxEndsAtItsEdges) {
+    constexpr double kStep = 0.5;
+    struct Probe {
+        const char* where;
+        engine::Point inside, outside;
+    };
+    // Every row's box on screen, from one layout: the screen's size is the same for every scene.
+    std::vector<engine::Bounds> boxes;
+    enterCase(kBoxCases[0]);
+    for (const auto& c : kBoxCases) boxes.push_back(rectOf(c.box));
+    leaveScreen();
+    for (size_t i = 0; i < std::size(kBoxCases); ++i) {
+        const auto& c = kBoxCases[i];
+        SCOPED_TRACE(describe(c));
+        const auto& box = boxes[i];
+        const double cx = (box.xMin + box.xMax) / 2, cy = (box.yMin + box.yMax) / 2;
+        const Probe probes[] = {
+            {"left", {box.xMin + kStep, cy}, {box.xMin - kStep, cy}},
+            {"right", {box.xMax - kStep, cy}, {box.xMax + kStep, cy}},
+            {"top", {cx, box.yMin + kStep}, {cx, box.yMin - kStep}},
+            {"bottom", {cx, box.yMax - kStep}, {cx, box.yMax + kStep}},
+        };
+        for (const Probe& p : probes) {
+            SCOPED_TRACE(p.where);
+            // Another row's box of the same handler in the same scene may hold the outside point.
+            bool another = false;
+            for (size_t j = 0; j < std::size(kBoxCases); ++j) {
+                const auto& o = kBoxCases[j];
+                const auto& b = boxes[j];
+                another = another || (j != i && std::string(o.scene) == c.scene &&
+                                      std::string(o.handler) == c.handler && p.outside.x > b.xMin &&
+                                      p.outside.x < b.xMax && p.outside.y > b.yMin && p.outside.y < b.yMax);
+            }
+            // A fresh build for each tap: a tap that moves on leaves another scene behind.
+            if (c.reach != Reach::Tap) {
+                enterCase(c);
+                EXPECT_EQ(dropTargetAt(p.inside), c.handler) << "inside";
+                if (!another) {
+                    EXPECT_NE(dropTargetAt(p.outside), c.handler) << "outside";
+                }
+                leaveScreen();
+            }
+            if (c.reach != Reach::Drop) {
+                enterCase(c);
+                EXPECT_TRUE(tapReaches(p.inside, c.handler)) << "inside";
+                leaveScreen();
+                enterCase(c);
+                if (!another) {
+                    EXPECT_FALSE(tapReaches(p.outside, c.handler)) << "outside";
+                }
+                leaveScreen();
+            }
+        }
     }
 }
 
