@@ -2,13 +2,16 @@
 // hostile values (empty, not a number, negative, huge, not finite, 100 KB, out of range, fractional,
 // stored as numbers), builds the puzzle without a fault, and the puzzle left again leaves what is
 // stored valid. Run it in the sanitizer build to see undefined conversions.
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "homeview/new_game_table.hpp"
 #include "locations_fixture.hpp"
 #include "puzzles/puzzle.hpp"
+#include "support/table_text.hpp"
 
 namespace {
 
@@ -155,6 +158,121 @@ TEST_F(SavedValuesTest, EveryPuzzleBuildsFromHostileStoredValuesAndLeavesValidOn
                 leaveScreen();
                 harness->advance(100);
             }
+        }
+    }
+}
+
+// The numeric start-state keys and the whole numbers each puzzle stands on: a family
+// prefix<first>..prefix<last> (one plain key when first is -1), its lowest and highest valid value and
+// the step between values, and whether its members must differ (pieces on distinct slots or nodes).
+// The wooden padlock (18) is left out: every build puts its tokens back on the start layout.
+struct Range {
+    int location;
+    const char* context;  // "key=value" words a build needs
+    const char* prefix;
+    int first, last;
+    int low, high, step;
+    bool arrangement;
+};
+
+// clang-format off
+constexpr Range kRanges[] = {
+    {7,   "electricbox=open", "ebox_plate",       1, 7,   1, 7,   1,  true},   // plate i's slot
+    {12,  "",                 "ship_dial",        1, 12,  0, 270, 90, false},  // angles
+    {21,  "",                 "clr_",             1, 37,  0, 1,   1,  false},
+    {22,  "",                 "keg_",             0, 29,  0, 270, 90, false},  // angles
+    {32,  "",                 "lockerdial_",      1, 4,   0, 9,   1,  false},
+    {80,  "brokenpipe=fixed", "valve",            1, 4,   1, 2,   1,  false},
+    {107, "",                 "mempuzzle",        -1, -1, 0, 3,   1,  false},  // stages; 3 solves
+    {117, "",                 "buggy",            1, 5,   1, 6,   1,  false},
+    {125, "",                 "tunnelfusebox",    1, 3,   0, 8,   1,  true},   // fuse i's socket
+    {127, "",                 "sewerplate",       1, 4,   1, 5,   1,  false},  // knob k's detent
+    {158, "",                 "fishingbox_dial",  0, 14,  0, 14,  1,  true},   // slot i's tile
+    {175, "",                 "lockpick_",        1, 4,   1, 3,   1,  false},  // pin heights
+    {175, "",                 "lockpick_pressed", -1, -1, 0, 6,   1,  false},
+    {178, "",                 "ww_",              1, 41,  0, 1,   1,  false},
+    {188, "camp_box_knob=placed", "campbox_knob", 1, 2,   1, 7,   1,  false},
+    {221, "",                 "bunkersymbol_",    1, 6,   1, 5,   1,  false},
+    {222, "",                 "medcab_",          1, 4,   0, 9,   1,  false},
+    {223, "",                 "garagelever_",     1, 7,   1, 5,   1,  false},
+    {225, "",                 "keypad_dial_",     1, 9,   1, 3,   1,  false},
+    {252, "",                 "windex_",          1, 36,  0, 1,   1,  false},
+    {256, "",                 "exclid",           1, 6,   1, 6,   1,  false},
+};
+// clang-format on
+
+std::vector<std::string> keysOf(const Range& r) {
+    return r.first < 0 ? std::vector<std::string>{r.prefix} : family(r.prefix, r.first, r.last);
+}
+
+// What a puzzle shows: every shown picture and sprite sheet under `o` with its place and turn.
+void collectLook(const engine::ObjectRef& o, std::multiset<std::string>& look) {
+    if (!o->isShown()) return;
+    std::string file;
+    if (auto img = std::dynamic_pointer_cast<engine::Image>(o)) file = img->file;
+    if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(o); sprite && sprite->sheet)
+        file = sprite->sheet->file;
+    if (!file.empty()) {
+        const auto b = o->contentBounds();
+        const long turn = std::lround(std::fmod(std::fmod(o->rotation, 360) + 360, 360)) % 360;
+        look.insert(file + " at " + std::to_string(std::lround(b.xMin)) + "," +
+                    std::to_string(std::lround(b.yMin)) + " turned " + std::to_string(turn));
+    }
+    if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
+        for (const auto& child : g->children()) collectLook(child, look);
+    }
+}
+
+class BoundaryTest : public SavedValuesTest {
+protected:
+    // The puzzle built from a new game with `value` in the range's last key (an arrangement gives the
+    // key that held the value the last key's own, so that the pieces still differ), then left: what it
+    // showed and what the last key holds after.
+    std::pair<std::multiset<std::string>, std::string> buildWith(const Range& r, int value) {
+        const auto keys = keysOf(r);
+        newGameInMemory();
+        setStates(support::keyValues(r.context));
+        if (r.arrangement) {
+            const std::string own = text(keys.back());
+            for (const auto& key : keys) {
+                if (text(key) == std::to_string(value)) data().contents()[key] = own;
+            }
+        }
+        data().contents()[keys.back()] = std::to_string(value);
+        enterAt(r.location);
+        harness->advance(600);
+        std::multiset<std::string> look;
+        const auto puzzle = screenview::puzzleAt(r.location);
+        EXPECT_TRUE(puzzle && puzzle->view());
+        if (puzzle && puzzle->view()) collectLook(puzzle->view(), look);
+        EXPECT_FALSE(look.empty()) << "the puzzle shows nothing";
+        screenview::screen().busy = true;
+        screenview::clearScene(r.location);
+        harness->advance(600);
+        const std::string after = text(keys.back());
+        leaveScreen();
+        harness->advance(100);
+        return {look, after};
+    }
+};
+
+// Every valid value, the last on each side included, is kept and shown as itself; the first value
+// past each side builds without a fault and shows what one of the valid values shows (a fallback), never
+// a piece no valid state has.
+TEST_F(BoundaryTest, EveryPuzzleKeepsItsValidValuesAndShowsAValidStateForTheFirstInvalidOnes) {
+    for (const Range& r : kRanges) {
+        SCOPED_TRACE(std::to_string(r.location) + " " + keysOf(r).back());
+        std::vector<std::multiset<std::string>> validLooks;
+        for (int value = r.low; value <= r.high; value += r.step) {
+            auto [look, after] = buildWith(r, value);
+            EXPECT_EQ(after, std::to_string(value)) << "a valid value was not kept";
+            validLooks.push_back(std::move(look));
+        }
+        for (const int value : {r.low - r.step, r.high + r.step}) {
+            SCOPED_TRACE(value);
+            const auto [look, after] = buildWith(r, value);
+            EXPECT_TRUE(std::find(validLooks.begin(), validLooks.end(), look) != validLooks.end())
+                << "shows a state no valid value shows; left as " << after;
         }
     }
 }
