@@ -187,6 +187,7 @@ constexpr Range kRanges[] = {
     {117, "",                 "buggy",            1, 5,   1, 6,   1,  false},
     {125, "",                 "tunnelfusebox",    1, 3,   0, 8,   1,  true},   // fuse i's socket
     {127, "",                 "sewerplate",       1, 4,   1, 5,   1,  false},  // knob k's detent
+    {145, "",                 "bar_pos",          1, 8,   1, 8,   1,  true},   // token i's slot
     {158, "",                 "fishingbox_dial",  0, 14,  0, 14,  1,  true},   // slot i's tile
     {175, "",                 "lockpick_",        1, 4,   1, 3,   1,  false},  // pin heights
     {175, "",                 "lockpick_pressed", -1, -1, 0, 6,   1,  false},
@@ -195,6 +196,7 @@ constexpr Range kRanges[] = {
     {221, "",                 "bunkersymbol_",    1, 6,   1, 5,   1,  false},
     {222, "",                 "medcab_",          1, 4,   0, 9,   1,  false},
     {223, "",                 "garagelever_",     1, 7,   1, 5,   1,  false},
+    {224, "",                 "cellar_dial_",     1, 4,   1, 9,   1,  true},   // token k's node
     {225, "",                 "keypad_dial_",     1, 9,   1, 3,   1,  false},
     {252, "",                 "windex_",          1, 36,  0, 1,   1,  false},
     {256, "",                 "exclid",           1, 6,   1, 6,   1,  false},
