@@ -65,6 +65,20 @@ constexpr BoxCase kBoxCases[] = {
     {"246", "", {0.52615, 1.07271, 0.0682, 1.07303}, "scene246Page2"},
     {"249", "", {0.10615, 1.97271, 0.0682, 1.07303}, "scene249Page1"},
     {"249", "", {0.52615, 1.07271, 0.0682, 1.07303}, "scene249Page2"},
+    // ---- dial locks: the hot spots of the dials the Part places ----
+    {"32", "", {0.10879, 3.82353, 0.24386, 1.71386}, "scene32TurnWheel"},
+    {"32", "", {0.75275, 1.1084, 0.24561, 1.71386}, "scene32TurnWheel"},
+    {"32", "", {0.12, 1.13, 0.64, 1.18}, "scene32TapOnSymbols"},
+    {"117", "", {0.12603, 3.59643, 0.4213, 1.25587}, "scene117TurnDial"},
+    {"117", "", {0.74829, 1.112951, 0.4213, 1.25587}, "scene117TurnDial"},
+    {"146", "", {0.42469, 1.826, 0.02427, 4.74615}, "scene146TurnDial"},
+    {"146", "", {0.17259, 3.41071, 0.31553, 1.98392}, "scene146TurnDial"},
+    {"222", "", {0.41757, 1.47273, 0.02956, 4.93902}, "scene222TurnDial"},
+    {"222", "", {0.41757, 1.47273, 0.28818, 2.22527}, "scene222TurnDial"},
+    {"222", "", {0.41757, 1.47273, 0.5468, 1.41115}, "scene222TurnDial"},
+    {"222", "", {0.41757, 1.47273, 0.7931, 1.02532}, "scene222TurnDial"},
+    {"256", "", {0.0733, 6.61224, 0.46576, 1.8}, "scene256TurnWheel"},
+    {"256", "", {0.7037, 1.28, 0.70265, 1.2607}, "scene256TurnWheel"},
     // ---- the dream scenes ----
     {"d1", "is_dreaming=yes season=winter", {0.05, 2.43621, 0.28796, 1.25604}, "sleepScene1to3"},
     {"d1", "is_dreaming=yes season=winter", {0.55, 1.03621, 0.3796, 1.30604}, "sleepScene1to2"},
@@ -138,6 +152,29 @@ protected:
         return std::string(c.scene) + " " + c.states + " " + c.handler;
     }
 
+    static bool holds(const engine::Bounds& b, engine::Point p) {
+        return p.x > b.xMin && p.x < b.xMax && p.y > b.yMin && p.y < b.yMax;
+    }
+    // Whether one of `live` other than the one standing for `box` (the one holding its centre nearest to
+    // it) holds the point.
+    static bool holdsOtherThanOwn(const std::vector<engine::Bounds>& live, const engine::Bounds& box,
+                                  engine::Point p) {
+        const engine::Point centre{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+        auto distance = [&](const engine::Bounds& b) {
+            return std::abs(b.xMin - box.xMin) + std::abs(b.xMax - box.xMax) + std::abs(b.yMin - box.yMin) +
+                   std::abs(b.yMax - box.yMax);
+        };
+        size_t own = live.size();
+        for (size_t k = 0; k < live.size(); ++k) {
+            if (holds(live[k], centre) && (own == live.size() || distance(live[k]) < distance(live[own])))
+                own = k;
+        }
+        for (size_t k = 0; k < live.size(); ++k) {
+            if (k != own && holds(live[k], p)) return true;
+        }
+        return false;
+    }
+
     bool tapReaches(engine::Point p, const std::string& handler) {
         const auto called = listenersTappedAt(p);
         return std::find(called.begin(), called.end(), handler) != called.end();
@@ -201,6 +238,9 @@ TEST_F(HotSpotBoxesTest, EachFixedBoxEndsAtItsEdges) {
         const auto& c = kBoxCases[i];
         SCOPED_TRACE(describe(c));
         const auto& box = boxes[i];
+        enterCase(c);
+        const auto live = c.reach == Reach::Tap ? hotSpotBoxes(c.handler) : dropBoxes(c.handler);
+        leaveScreen();
         const double cx = (box.xMin + box.xMax) / 2, cy = (box.yMin + box.yMax) / 2;
         const Probe probes[] = {
             {"left", {box.xMin + kStep, cy}, {box.xMin - kStep, cy}},
@@ -210,15 +250,15 @@ TEST_F(HotSpotBoxesTest, EachFixedBoxEndsAtItsEdges) {
         };
         for (const Probe& p : probes) {
             SCOPED_TRACE(p.where);
-            // Another row's box of the same handler in the same scene may hold the outside point.
+            // Another box of the same handler may hold the outside point: another row's, or one of the
+            // live boxes other than this row's own (the live box holding its centre).
             bool another = false;
             for (size_t j = 0; j < std::size(kBoxCases); ++j) {
-                const auto& o = kBoxCases[j];
-                const auto& b = boxes[j];
-                another = another || (j != i && std::string(o.scene) == c.scene &&
-                                      std::string(o.handler) == c.handler && p.outside.x > b.xMin &&
-                                      p.outside.x < b.xMax && p.outside.y > b.yMin && p.outside.y < b.yMax);
+                another =
+                    another || (j != i && std::string(kBoxCases[j].scene) == c.scene &&
+                                std::string(kBoxCases[j].handler) == c.handler && holds(boxes[j], p.outside));
             }
+            another = another || holdsOtherThanOwn(live, box, p.outside);
             // A fresh build for each tap: a tap that moves on leaves another scene behind.
             if (c.reach != Reach::Tap) {
                 enterCase(c);

@@ -173,33 +173,34 @@ struct Range {
     int first, last;
     int low, high, step;
     bool arrangement;
+    bool shown;  // each value has a look of its own
 };
 
 // clang-format off
 constexpr Range kRanges[] = {
-    {7,   "electricbox=open", "ebox_plate",       1, 7,   1, 7,   1,  true},   // plate i's slot
-    {12,  "",                 "ship_dial",        1, 12,  0, 270, 90, false},  // angles
-    {21,  "",                 "clr_",             1, 37,  0, 1,   1,  false},
-    {22,  "",                 "keg_",             0, 29,  0, 270, 90, false},  // angles
-    {32,  "",                 "lockerdial_",      1, 4,   0, 9,   1,  false},
-    {80,  "brokenpipe=fixed", "valve",            1, 4,   1, 2,   1,  false},
-    {107, "",                 "mempuzzle",        -1, -1, 0, 3,   1,  false},  // stages; 3 solves
-    {117, "",                 "buggy",            1, 5,   1, 6,   1,  false},
-    {125, "",                 "tunnelfusebox",    1, 3,   0, 8,   1,  true},   // fuse i's socket
-    {127, "",                 "sewerplate",       1, 4,   1, 5,   1,  false},  // knob k's detent
-    {145, "",                 "bar_pos",          1, 8,   1, 8,   1,  true},   // token i's slot
-    {158, "",                 "fishingbox_dial",  0, 14,  0, 14,  1,  true},   // slot i's tile
-    {175, "",                 "lockpick_",        1, 4,   1, 3,   1,  false},  // pin heights
-    {175, "",                 "lockpick_pressed", -1, -1, 0, 6,   1,  false},
-    {178, "",                 "ww_",              1, 41,  0, 1,   1,  false},
-    {188, "camp_box_knob=placed", "campbox_knob", 1, 2,   1, 7,   1,  false},
-    {221, "",                 "bunkersymbol_",    1, 6,   1, 5,   1,  false},
-    {222, "",                 "medcab_",          1, 4,   0, 9,   1,  false},
-    {223, "",                 "garagelever_",     1, 7,   1, 5,   1,  false},
-    {224, "",                 "cellar_dial_",     1, 4,   1, 9,   1,  true},   // token k's node
-    {225, "",                 "keypad_dial_",     1, 9,   1, 3,   1,  false},
-    {252, "",                 "windex_",          1, 36,  0, 1,   1,  false},
-    {256, "",                 "exclid",           1, 6,   1, 6,   1,  false},
+    {7,   "electricbox=open", "ebox_plate",       1, 7,   1, 7,   1,  true,  true},  // plate i's slot
+    {12,  "",                 "ship_dial",        1, 12,  0, 270, 90, false, true},  // angles
+    {21,  "",                 "clr_",             1, 37,  0, 1,   1,  false, true},
+    {22,  "",                 "keg_",             0, 29,  0, 270, 90, false, true},  // angles
+    {32,  "",                 "lockerdial_",      1, 4,   0, 9,   1,  false, true},
+    {80,  "brokenpipe=fixed", "valve",            1, 4,   1, 2,   1,  false, true},
+    {107, "",                 "mempuzzle",        -1, -1, 0, 3,   1,  false, true},  // stages; 3 solves
+    {117, "",                 "buggy",            1, 5,   1, 6,   1,  false, true},
+    {125, "",                 "tunnelfusebox",    1, 3,   0, 8,   1,  true,  true},  // fuse i's socket
+    {127, "",                 "sewerplate",       1, 4,   1, 5,   1,  false, true},  // knob k's detent
+    {145, "",                 "bar_pos",          1, 8,   1, 8,   1,  true,  true},  // token i's slot
+    {158, "",                 "fishingbox_dial",  0, 14,  0, 14,  1,  true,  true},  // slot i's tile
+    {175, "",                 "lockpick_",        1, 4,   1, 3,   1,  false, true},  // pin heights
+    {175, "",                 "lockpick_pressed", -1, -1, 0, 6,   1,  false, false},  // progress, not shown
+    {178, "",                 "ww_",              1, 41,  0, 1,   1,  false, true},
+    {188, "camp_box_knob=placed", "campbox_knob", 1, 2,   1, 7,   1,  false, true},
+    {221, "",                 "bunkersymbol_",    1, 6,   1, 5,   1,  false, true},
+    {222, "",                 "medcab_",          1, 4,   0, 9,   1,  false, true},
+    {223, "",                 "garagelever_",     1, 7,   1, 5,   1,  false, true},
+    {224, "",                 "cellar_dial_",     1, 4,   1, 9,   1,  true,  true},  // token k's node
+    {225, "",                 "keypad_dial_",     1, 9,   1, 3,   1,  false, true},
+    {252, "",                 "windex_",          1, 36,  0, 1,   1,  false, true},
+    {256, "",                 "exclid",           1, 6,   1, 6,   1,  false, true},
 };
 // clang-format on
 
@@ -207,17 +208,18 @@ std::vector<std::string> keysOf(const Range& r) {
     return r.first < 0 ? std::vector<std::string>{r.prefix} : family(r.prefix, r.first, r.last);
 }
 
-// What a puzzle shows: every shown picture and sprite sheet under `o` with its place and turn.
+// What a puzzle shows: every shown object under `o` named by a picture, a sprite sheet or an id, with
+// its place and turn.
 void collectLook(const engine::ObjectRef& o, std::multiset<std::string>& look) {
     if (!o->isShown()) return;
-    std::string file;
-    if (auto img = std::dynamic_pointer_cast<engine::Image>(o)) file = img->file;
+    std::string name = o->id;
+    if (auto img = std::dynamic_pointer_cast<engine::Image>(o)) name += " " + img->file;
     if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(o); sprite && sprite->sheet)
-        file = sprite->sheet->file;
-    if (!file.empty()) {
+        name += " " + sprite->sheet->file;
+    if (!name.empty()) {
         const auto b = o->contentBounds();
         const long turn = std::lround(std::fmod(std::fmod(o->rotation, 360) + 360, 360)) % 360;
-        look.insert(file + " at " + std::to_string(std::lround(b.xMin)) + "," +
+        look.insert(name + " at " + std::to_string(std::lround(b.xMin)) + "," +
                     std::to_string(std::lround(b.yMin)) + " turned " + std::to_string(turn));
     }
     if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
@@ -258,7 +260,8 @@ protected:
     }
 };
 
-// Every valid value, the last on each side included, is kept and shown as itself; the first value
+// Every valid value, the last on each side included, is kept and shown as itself (a look no other
+// valid value has); the first value
 // past each side builds without a fault and shows what one of the valid values shows (a fallback), never
 // a piece no valid state has.
 TEST_F(BoundaryTest, EveryPuzzleKeepsItsValidValuesAndShowsAValidStateForTheFirstInvalidOnes) {
@@ -268,6 +271,10 @@ TEST_F(BoundaryTest, EveryPuzzleKeepsItsValidValuesAndShowsAValidStateForTheFirs
         for (int value = r.low; value <= r.high; value += r.step) {
             auto [look, after] = buildWith(r, value);
             EXPECT_EQ(after, std::to_string(value)) << "a valid value was not kept";
+            if (r.shown) {
+                EXPECT_TRUE(std::find(validLooks.begin(), validLooks.end(), look) == validLooks.end())
+                    << value << " looks like a lower value: it is not shown as itself";
+            }
             validLooks.push_back(std::move(look));
         }
         for (const int value : {r.low - r.step, r.high + r.step}) {
