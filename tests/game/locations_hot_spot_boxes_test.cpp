@@ -1,6 +1,7 @@
 // Hot spots whose boxes are fixed numbers rather than the art's outline: worked out here from the four
 // numbers on a screen wider than the art, each box holds a hot spot (or drop target) of its handler, and
-// a tap (or a dropped item) at its centre reaches that handler.
+// a tap (or a dropped item) at its centre reaches that handler, as it does just inside each edge and no
+// longer just outside it.
 #include <algorithm>
 #include <cmath>
 #include <string>
