@@ -126,4 +126,26 @@ TEST_F(PinLockTest, LeavingKeepsTheOrderAndSixHintsOpenTheDoor) {
     EXPECT_EQ(pins(), "2323");
 }
 
+// A saved count on its edges: five presses stored wait for the sixth of the order (pin 4), which opens
+// the door; six stored leave no next press, so pin 4 is a wrong press and drops every pin.
+TEST_F(PinLockTest, AStoredPressCountResumesTheOrderUpToItsEnd) {
+    struct Case {
+        const char* pressed;
+        bool opens;
+    };
+    for (const Case& c : {Case{"5", true}, Case{"6", false}}) {
+        SCOPED_TRACE(c.pressed);
+        writeNewGame();
+        enter({{"lockpick_1", "2"},
+               {"lockpick_2", "3"},
+               {"lockpick_3", "2"},
+               {"lockpick_4", c.opens ? "2" : "3"},
+               {"lockpick_pressed", c.pressed}});
+        pressAndSettle(4);
+        EXPECT_EQ(state("waterwheel_house"), c.opens ? "unlocked" : "locked");
+        EXPECT_EQ(pins(), c.opens ? "2323" : "1111");
+        leaveScreen();
+    }
+}
+
 }  // namespace
