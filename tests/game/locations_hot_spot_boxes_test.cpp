@@ -66,7 +66,7 @@ constexpr BoxCase kBoxCases[] = {
     {"246", "", {0.52615, 1.07271, 0.0682, 1.07303}, "scene246Page2"},
     {"249", "", {0.10615, 1.97271, 0.0682, 1.07303}, "scene249Page1"},
     {"249", "", {0.52615, 1.07271, 0.0682, 1.07303}, "scene249Page2"},
-    // ---- dial locks: the hot spots of the dials the Part places ----
+    // ---- dial locks: the dials whose hot spots have fixed boxes ----
     {"32", "", {0.10879, 3.82353, 0.24386, 1.71386}, "scene32TurnWheel"},
     {"32", "", {0.75275, 1.1084, 0.24561, 1.71386}, "scene32TurnWheel"},
     {"32", "", {0.12, 1.13, 0.64, 1.18}, "scene32TapOnSymbols"},
