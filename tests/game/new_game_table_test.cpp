@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -62,6 +64,28 @@ TEST(NewGameTable, SampleValues) {
         ASSERT_NE(it, byKey.end()) << key;
         EXPECT_EQ(it->second, value) << key;
     }
+}
+
+// Every key of the new game, written out in tests/game/new_game_table.txt, with its exact value.
+TEST(NewGameTable, HoldsEveryWrittenOutKeyWithItsValue) {
+    std::ifstream in(std::string(ONDREL2_SOURCE_DIR) + "/tests/game/new_game_table.txt");
+    ASSERT_TRUE(in) << "the written-out table is missing";
+    const auto byKey = tableAsMap();
+    size_t rows = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string key, value;
+        words >> key >> value;
+        ++rows;
+        const auto it = byKey.find(key);
+        if (it == byKey.end()) {
+            ADD_FAILURE() << key << " is missing";
+        } else {
+            EXPECT_EQ(it->second, value) << key;
+        }
+    }
+    EXPECT_EQ(rows, byKey.size()) << "the table and its written-out rows differ in size";
 }
 
 TEST(NewGameTable, LeavesSettingsAndFlowKeysOut) {
