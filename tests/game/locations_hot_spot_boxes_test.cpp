@@ -37,6 +37,10 @@ constexpr BoxCase kBoxCases[] = {
     {"110", "", {0.2076, 1.23422, 0.12223, 1.06236}, "scene110Background", Reach::Drop},
     {"110", "", {0.1783, 3.36926, 0.72128, 1.06104}, "scene110ControlPad", Reach::Drop},
     {"110", "", {0.1783, 3.36926, 0.72128, 1.06104}, "scene110PressPad"},
+    // The first-aid box at 2: the box, and the bandage and saw inside it, each its own invisible spot.
+    {"2", "", {0.36495, 1.61149, 0.18822, 1.24162}, "scene2OpenBox"},
+    {"2", "", {0.50989, 1.62321, 0.63269, 1.19078}, "scene2TakeBandage"},
+    {"2", "", {0.36703, 1.88199, 0.23199, 1.19579}, "scene2TakeSaw"},
     {"33", "", {0.20237, 1.13142, 0.019485, 1.01057}, "scene33Maze", Reach::TapAndDrop},
     {"45", "", {0.1, 1.1, 0.1, 1.1}, "scene45AddPuzzlePieces", Reach::TapAndDrop},
     {"139", "", {0, 3.08517, 0.36378, 1}, "scene139Lever", Reach::TapAndDrop},
