@@ -84,6 +84,26 @@ constexpr BoxCase kBoxCases[] = {
     {"222", "", {0.41757, 1.47273, 0.7931, 1.02532}, "scene222TurnDial"},
     {"256", "", {0.0733, 6.61224, 0.46576, 1.8}, "scene256TurnWheel"},
     {"256", "", {0.7037, 1.28, 0.70265, 1.2607}, "scene256TurnWheel"},
+    // ---- puzzles' invisible tap spots with fixed boxes ----
+    {"37", "", {0.223577, 2.5585, 0.307594, 1.058062}, "scene37Scale"},
+    {"75", "", {0.49479, 1.50078, 0.5, 1.4975}, "scene75TakeTape"},
+    {"145", "", {0.84, 1.065, 0.5, 1.5}, "scene145Start"},
+    {"173", "", {0.08, 2.5, 0.02, 2.2}, "scene173NailedPaper"},
+    {"175", "", {0.33094, 2.32697, 0.09016, 2.11458}, "scene175PressPin"},
+    {"175", "", {0.49385, 1.71655, 0.09016, 2.11458}, "scene175PressPin"},
+    {"175", "", {0.64754, 1.35229, 0.09016, 2.11458}, "scene175PressPin"},
+    {"175", "", {0.80123, 1.12327, 0.09016, 2.11458}, "scene175PressPin"},
+    {"188", "", {0.1903, 2.80871, 0.35787, 1.60588}, "scene188TapKnob1"},
+    {"188", "", {0.6603, 1.23871, 0.35787, 1.60588}, "scene188TapKnob2"},
+    {"212", "", {0.1, 1.1, 0.1, 1.1}, "scene212Fire"},
+    {"226", "", {0.79374, 1.1107, 0.1026, 1.40087}, "scene226Meter"},
+    // The bar lock at 254: the hatch and the two locking-mechanism spots while it is shut, the pipes
+    // and the gear once it is open.
+    {"254", "", {0.16, 3.5, 0.26, 1.3}, "scene254OpenHatch"},
+    {"254", "", {0.16, 3.5, 0.02, 4.3}, "scene254LockLine"},
+    {"254", "", {0.2, 3, 0.78, 1.05}, "scene254LockLine"},
+    {"254", "magnetbox=open", {0.26, 1.2, 0.1, 1.1}, "scene254Pipes"},
+    {"254", "magnetbox=open gear3=no", {0.33613, 1.91165, 0.60637, 1.1203}, "scene254TakeGear"},
     // ---- the dream scenes ----
     {"d1", "is_dreaming=yes season=winter", {0.05, 2.43621, 0.28796, 1.25604}, "sleepScene1to3"},
     {"d1", "is_dreaming=yes season=winter", {0.55, 1.03621, 0.3796, 1.30604}, "sleepScene1to2"},
