@@ -94,6 +94,9 @@ constexpr BoxCase kBoxCases[] = {
     {"175", "", {0.64754, 1.35229, 0.09016, 2.11458}, "scene175PressPin"},
     {"175", "", {0.80123, 1.12327, 0.09016, 2.11458}, "scene175PressPin"},
     {"188", "", {0.1903, 2.80871, 0.35787, 1.60588}, "scene188TapKnob1"},
+    // The knob's socket lies beneath the first knob's spot, which decides whether a tap gets through:
+    // only a drop is sure to reach it.
+    {"188", "", {0.1903, 2.80871, 0.35787, 1.60588}, "scene188KnobSpot", Reach::Drop},
     {"188", "", {0.6603, 1.23871, 0.35787, 1.60588}, "scene188TapKnob2"},
     {"212", "", {0.1, 1.1, 0.1, 1.1}, "scene212Fire"},
     {"226", "", {0.79374, 1.1107, 0.1026, 1.40087}, "scene226Meter"},
