@@ -3,7 +3,6 @@
 #include "playscript/script.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -204,9 +203,9 @@ constexpr std::uint64_t kMaxCommandMs = 3600000;
 // "+5" are typos, not times.
 double timeArg(const std::string& word, const std::string& what) {
     std::uint64_t ms = 0;
+    // from_chars takes no sign, no space and no prefix; the whole word must be read.
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), ms);
-    const bool digitsOnly = !word.empty() && std::isdigit(static_cast<unsigned char>(word[0]));
-    if (!digitsOnly || error != std::errc() || end != word.data() + word.size() || ms > kMaxCommandMs)
+    if (error != std::errc() || end != word.data() + word.size() || ms > kMaxCommandMs)
         throw Failure{what + " must be whole milliseconds from 0 to " + std::to_string(kMaxCommandMs) +
                       " (one hour), found " + word};
     return static_cast<double>(ms);
