@@ -1,11 +1,10 @@
 // Location 2's puzzle: the carriage hatch. A panel slides up a slanted track to uncover a first-aid
 // box; the open box gives the bandage and the hand saw. The panel's corner is kept in "trainhatch",
 // which location 1 reads to draw the hatch.
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "puzzles/kept_point.hpp"
 #include "puzzles/puzzle_base.hpp"
 
 namespace puzzles {
@@ -154,21 +153,13 @@ void Scene2Puzzle::moveLid(double x, double yy) {
     }
 }
 
-// A stored corner is put back onto the track between its ends, so that a corner saved on another
-// layout (or damaged) never leaves the panel off its track; unreadable values keep it closed.
+// A kept corner goes back where it was; one kept on another layout (or damaged) is put back onto the
+// track between its ends, so that the panel never sits off its track; unreadable values keep it closed.
 void Scene2Puzzle::restoreLid() {
-    const std::string stored = screenview::state("trainhatch");
-    if (stored == "closed") return;
-    const auto parts = screenview::splitString(stored, "_");
-    if (parts.size() != 2) return;
-    char* end = nullptr;
-    const double x = std::strtod(parts[0].c_str(), &end);
-    if (end == parts[0].c_str() || *end) return;
-    const double yy = std::strtod(parts[1].c_str(), &end);
-    if (end == parts[1].c_str() || *end || !std::isfinite(x) || !std::isfinite(yy)) return;
-    const double dx = p2_.x - p1_.x, dy = p2_.y - p1_.y;
-    const double t = std::clamp(((x - p1_.x) * dx + (yy - p1_.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    moveLid(p1_.x + t * dx, p1_.y + t * dy);
+    if (const auto kept = keptPoint(screenview::state("trainhatch"))) {
+        const engine::Point p = placeOnSegment(*kept, p1_, p2_);
+        moveLid(p.x, p.y);
+    }
 }
 
 bool Scene2Puzzle::lidAtOrAbove(double line) const {
@@ -254,10 +245,7 @@ bool Scene2Puzzle::scene2TakeSaw() {
 
 void Scene2Puzzle::leave() {
     pickUpAllowed_ = false;
-    if (const auto l = lid()) {
-        screenview::setState("trainhatch", std::to_string(static_cast<long long>(std::floor(l->x))) + "_" +
-                                               std::to_string(static_cast<long long>(std::floor(l->y))));
-    }
+    if (const auto l = lid()) screenview::setState("trainhatch", keptPointText({l->x, l->y}));
     const double boxMs = closedLook() ? 400 : 200;
     for (const char* id : {"scene2_base_off", "scene2_base"}) {
         if (auto o = objectById(group(), id)) screenview::transition(o, screenview::tweenTo(boxMs, {{engine::Prop::Alpha, 0}}));

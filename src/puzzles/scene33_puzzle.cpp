@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "inventory/touch_geometry.hpp"
+#include "puzzles/kept_point.hpp"
 #include "puzzles/puzzle_base.hpp"
 
 namespace puzzles {
@@ -24,27 +25,14 @@ constexpr double kDesktopOffset = 0.15;
 constexpr double kPointRadius = 50;
 constexpr double kYAllowance = 0.1;
 constexpr double kWatchdogFirstMs = 1000, kWatchdogMs = 500;
+constexpr double kWatchdogSlack = 1;  // layout units outside the bounds box a centre may stray
 constexpr double kHintMs = 500;
 constexpr double kHintX = 0.5421, kHintY = 0.521683;
 
-struct Pose {
-    double x = 0, y = 0;
-};
-
-// A stored "x_y" pair, or nothing when unset, "nil" or unreadable.
-std::optional<Pose> storedPosition() {
-    const std::string text = screenview::state("mazecardpos");
-    if (text.empty() || text == "nil") return std::nullopt;
-    const auto parts = screenview::splitString(text, "_");
-    if (parts.size() != 2) return std::nullopt;
-    Pose p;
-    double* out[2] = {&p.x, &p.y};
-    for (int i = 0; i < 2; ++i) {
-        char* end = nullptr;
-        *out[i] = std::strtod(parts[i].c_str(), &end);
-        if (end == parts[i].c_str() || *end || !std::isfinite(*out[i])) return std::nullopt;
-    }
-    return p;
+// A coordinate the watchdog lets stand (within a unit's slack of the box) stays as it was kept, so that
+// what leaving writes, rounded down, comes back as it was; one further off starts at the box's edge.
+double keptWithin(double v, double low, double high) {
+    return v < low - kWatchdogSlack || v > high + kWatchdogSlack ? std::clamp(v, low, high) : v;
 }
 
 std::optional<double> storedRotation() {
@@ -55,8 +43,6 @@ std::optional<double> storedRotation() {
     if (end == text.c_str() || *end || !std::isfinite(v)) return std::nullopt;
     return v;
 }
-
-std::string wholeText(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
 class Scene33Puzzle final : public PuzzleBase {
 public:
@@ -108,16 +94,16 @@ void Scene33Puzzle::createCard(bool firstPlacement) {
     const bool phone = a.phone.value_or(false);
     const double Wp = 0.9998 * (2 * a.sx - 1) * a.W;
     const double w = Wp * kCardWidth, h = w / kCardAspect;
-    Pose at{a.W / 2, a.H / 2};
-    if (const auto stored = storedPosition()) at = *stored;
+    engine::Point at{a.W / 2, a.H / 2};
+    if (const auto kept = keptPoint(screenview::state("mazecardpos"))) at = *kept;
     double rotation = storedRotation().value_or(kPhoneStartTurn);
     if (!phone) {
         rotation = kFixedTurn;
         if (firstPlacement) at = {a.W / 2 - kDesktopOffset * a.W, a.H / 2 - kDesktopOffset * a.H};
     }
     // A pose saved on another layout (or damaged) starts inside the bounds box.
-    at.x = std::clamp(at.x, bounds_.left, bounds_.left + bounds_.width);
-    at.y = std::clamp(at.y, bounds_.top, bounds_.top + bounds_.height);
+    at.x = keptWithin(at.x, bounds_.left, bounds_.left + bounds_.width);
+    at.y = keptWithin(at.y, bounds_.top, bounds_.top + bounds_.height);
     auto img = screenview::attachImgViewFromCenterWidthHeight("scene33_card.png", at.x, at.y, w, h, group(),
                                                               "scene33_card");
     if (!img) return;
@@ -142,15 +128,16 @@ void Scene33Puzzle::startWatchdog() {
 void Scene33Puzzle::watchdogCheck() {
     if (!card_ || card_->isRemoved()) return;
     const Bounds& b = bounds_;
-    if (card_->x < b.left - 1) {
-        card_->x = b.left + 1;
-    } else if (card_->x > b.left + b.width + 1) {
-        card_->x = b.left + b.width - 1;
+    constexpr double s = kWatchdogSlack;
+    if (card_->x < b.left - s) {
+        card_->x = b.left + s;
+    } else if (card_->x > b.left + b.width + s) {
+        card_->x = b.left + b.width - s;
     }
-    if (card_->y < b.top - 1) {
-        card_->y = b.top + 1;
-    } else if (card_->y > b.top + b.height + 1) {
-        card_->y = b.top + b.height - 1;
+    if (card_->y < b.top - s) {
+        card_->y = b.top + s;
+    } else if (card_->y > b.top + b.height + s) {
+        card_->y = b.top + b.height - s;
     }
 }
 
@@ -250,7 +237,7 @@ void Scene33Puzzle::scene33GetHint() {
 void Scene33Puzzle::leave() {
     cancel(watchdog_);
     if (card_ && screenview::stateIs("mazecard", "placed")) {
-        screenview::setState("mazecardpos", wholeText(card_->x) + "_" + wholeText(card_->y));
+        screenview::setState("mazecardpos", keptPointText({card_->x, card_->y}));
         screenview::setState("mazecardrot", wholeText(card_->rotation));
     }
     if (card_) card_->removeAllListeners();

@@ -5,10 +5,10 @@
 // "drawerdrag" and the frame in "drawerpos" (which 76 and 78 show).
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "puzzles/kept_point.hpp"
 #include "puzzles/puzzle_base.hpp"
 #include "screenview/locations/facility_shared.hpp"
 
@@ -68,20 +68,6 @@ std::optional<int> rowOf(int frame) {
         if (screenview::kDrawerRowFrames[row].holds(frame)) return row;
     }
     return std::nullopt;
-}
-
-// "x_y" as two finite numbers; nothing for "nil", unset or damaged values.
-std::optional<engine::Point> storedPoint(const std::string& text) {
-    const auto parts = screenview::splitString(text, "_");
-    if (parts.size() != 2) return std::nullopt;
-    engine::Point p;
-    double* out[] = {&p.x, &p.y};
-    for (int k = 0; k < 2; ++k) {
-        char* end = nullptr;
-        *out[k] = std::strtod(parts[k].c_str(), &end);
-        if (end == parts[k].c_str() || *end || !std::isfinite(*out[k])) return std::nullopt;
-    }
-    return p;
 }
 
 class Scene75Puzzle final : public PuzzleBase {
@@ -152,9 +138,10 @@ void Scene75Puzzle::build() {
     dragArea_->isHitTestable = true;
     if (!screenview::stateIs("drawer", "locked")) listenToDrag();
 
-    // A point kept under another layout, or damaged, is put back onto the handle's line.
+    // A kept point goes back where it was; one kept under another layout, or damaged, onto the line.
     engine::Point at = start_;
-    if (const auto stored = storedPoint(screenview::state("drawerdrag"))) at = onLine(*stored);
+    if (const auto kept = keptPoint(screenview::state("drawerdrag")))
+        at = placeOnSegment(*kept, start_, end_);
     handle_ = engine::newRect(g, at.x, at.y, kHandleSide, kHandleSide);
     handle_->x = at.x;
     handle_->y = at.y;
@@ -179,13 +166,7 @@ void Scene75Puzzle::scene75RevealDragArea() {
     if (!leaving()) listenToDrag();
 }
 
-// The point's foot on the handle's line, kept between its ends.
-engine::Point Scene75Puzzle::onLine(engine::Point p) const {
-    const double dx = end_.x - start_.x, dy = end_.y - start_.y;
-    const double t =
-        std::clamp(((p.x - start_.x) * dx + (p.y - start_.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return {start_.x + t * dx, start_.y + t * dy};
-}
+engine::Point Scene75Puzzle::onLine(engine::Point p) const { return footOnSegment(p, start_, end_); }
 
 // 1 at the closed end, 29 at the open end, halves rounded up.
 int Scene75Puzzle::frameAt(engine::Point p) const {
@@ -266,7 +247,8 @@ bool Scene75Puzzle::scene75TakeTape() {
     return true;
 }
 
-// Autosave is on again here, so the two writes are saved with the action that leaves.
+// Autosave is on again here, so the two writes are saved with the action that leaves. The frame is the
+// one the kept point shows, so that the next visit shows the drawer that 76 and 78 were told of.
 void Scene75Puzzle::leave() {
     dragging_ = false;
     for (const char* id : {"row1_anim", "row2_anim", "row3_anim"}) {
@@ -276,9 +258,8 @@ void Scene75Puzzle::leave() {
     if (auto drawer = screenview::objectById(group(), "drawer_anim"))
         screenview::transition(drawer, screenview::tweenTo(kLeaveFadeMs, {{engine::Prop::Alpha, 0.5}}));
     const engine::Point at = handle_ ? engine::Point{handle_->x, handle_->y} : start_;
-    screenview::setState("drawerdrag", std::to_string(static_cast<long long>(std::floor(at.x))) + "_" +
-                                           std::to_string(static_cast<long long>(std::floor(at.y))));
-    screenview::setState("drawerpos", std::to_string(frame_));
+    screenview::setState("drawerdrag", keptPointText(at));
+    screenview::setState("drawerpos", std::to_string(frameAt(keptForm(at))));
 }
 
 }  // namespace

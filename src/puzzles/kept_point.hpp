@@ -1,0 +1,30 @@
+// Points a puzzle keeps in a state key as "x_y", each coordinate rounded down to a whole layout unit,
+// and how a piece that slides along a segment is put back from one. A kept point is placed as it was
+// written, so that a visit that leaves the piece alone writes the same text again.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/engine.hpp"
+
+namespace puzzles {
+
+// "x_y" as two finite numbers; nothing for "nil", "closed", an unset key or a damaged text.
+std::optional<engine::Point> keptPoint(const std::string& text);
+
+// A number as a kept coordinate is: rounded down, as a whole number.
+std::string wholeText(double v);
+// The point as it is kept: each coordinate rounded down, joined by "_".
+std::string keptPointText(engine::Point p);
+// The point the kept text reads back as.
+engine::Point keptForm(engine::Point p);
+
+// The point's foot on the segment from a to b, kept between its ends.
+engine::Point footOnSegment(engine::Point p, engine::Point a, engine::Point b);
+
+// Where a piece that slides along the segment from a to b goes back to: the kept point as it is while
+// it lies within the segment's box grown by the unit that rounding down takes off (every point a drag
+// leaves, kept); further off (kept under another layout, or damaged) at its foot on the segment.
+engine::Point placeOnSegment(engine::Point kept, engine::Point a, engine::Point b);
+
+}  // namespace puzzles
