@@ -19,10 +19,14 @@ inline std::array<double, 4> crankShading(double rotation) {
     return {0, s * s, c * c, 0};
 }
 
-// A stored rotation (degrees) brought within half a turn of nothing: the same pose, and a number that
-// a turn of a degree still changes (at 1e30 the crank would never move again); 0 when not finite.
+// A stored rotation (degrees) as it was kept, however many turns it holds, so that leaving writes it
+// back unchanged. One beyond any turning (a damaged save: at 1e30 a turn of a degree no longer changes
+// the number, and the crank would never move again) is brought within half a turn of nothing, the same
+// pose; 0 when not finite.
 inline double storedRotation(double degrees) {
-    return std::isfinite(degrees) ? std::remainder(degrees, 360) : 0;
+    constexpr double kBeyondAnyTurning = 1e9;
+    if (!std::isfinite(degrees)) return 0;
+    return std::abs(degrees) <= kBeyondAnyTurning ? degrees : std::remainder(degrees, 360);
 }
 
 // The turn from the previous rotation to r (positive counter-clockwise), brought within half a turn
