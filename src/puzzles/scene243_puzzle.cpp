@@ -189,7 +189,9 @@ void Scene243Puzzle::finishGlides() {
     }
 }
 
-// Written as one batch: it reaches storage with the next write (on a move, the new "scene").
+// Written as one batch: it reaches storage with the next write (on a move, the new "scene"). Each card
+// is first settled on the whole unit it is kept at, so that the pair is judged where the next visit
+// shows it.
 void Scene243Puzzle::leave() {
     dragging_ = false;
     finishGlides();
@@ -197,9 +199,9 @@ void Scene243Puzzle::leave() {
         bool both = true;
         for (int n = 1; n <= 2; ++n) {
             if (screenview::stateIs(cardKey(n), "placed") && card(n)) {
-                const double x = card(n)->x;
-                screenview::setState(positionKey(n),
-                                     std::to_string(static_cast<long long>(std::floor(x + 0.5))));
+                const auto c = card(n);
+                c->x = std::floor(c->x + 0.5);
+                screenview::setState(positionKey(n), std::to_string(static_cast<long long>(c->x)));
             } else {
                 both = false;
             }

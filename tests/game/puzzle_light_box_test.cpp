@@ -103,9 +103,12 @@ TEST_F(LightBoxTest, LeavingJudgesTheCardsByTheirHalfOpenBands) {
         double card1, card2;  // size units from the centre
         const char* complete;
     };
+    // Judged where the next visit shows them, at the whole unit each is kept at: at 0.2699 card 2 lies
+    // inside its band, but is kept at the unit past its end.
     const Case cases[] = {
-        {0.125, 0.23, "yes"}, {0.15, 0.26, "yes"}, {0.16, 0.25, "no"},      {0.14, 0.27, "no"},
-        {0.124, 0.25, "no"},  {0.14, 0.229, "no"}, {0.1599, 0.2699, "yes"}, {-0.2, 0.25, "no"},
+        {0.125, 0.23, "yes"},   {0.15, 0.26, "yes"},  {0.16, 0.25, "no"},
+        {0.14, 0.27, "no"},     {0.124, 0.25, "no"},  {0.14, 0.229, "no"},
+        {0.1599, 0.268, "yes"}, {0.14, 0.2699, "no"}, {-0.2, 0.25, "no"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.card1) + ", " + std::to_string(c.card2));
