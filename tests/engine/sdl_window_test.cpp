@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -203,6 +204,75 @@ TEST(SdlWindow, KeysAndTheMouseReachTheEventChannel) {
                                                "enter down Keyboard", "mouse 400,250 primary",
                                                "mouse 100,50 primary secondary", "mouse 400,250 secondary"}));
     EXPECT_EQ(cursorShown, SDL_DISABLE);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+// A press that wakes the sleeping loop is judged at the time it happens: after any rest a short click
+// taps and a long press does not, and the engine's clock between two taps keeps to the real one (the
+// guards that time a page change or a scene's first second read it). The presses come from another
+// thread while the loop sleeps, as a player's do.
+TEST(SdlWindow, APressThatWakesTheLoopIsTimedWhenItHappens) {
+    const auto folder = support::makeTempDir("ondrel2-window-rest");
+    const EngineConfig config = dummyWindow(folder);
+    const struct {
+        double restMs, holdMs;
+        bool taps;
+    } cases[] = {
+        {200, 120, true},
+        {800, 120, true},
+        {900, 10, true},
+        {300, 800, false},  // held longer than a tap may be
+    };
+    constexpr int kCases = sizeof cases / sizeof cases[0];
+    const auto realMs = [] {
+        using namespace std::chrono;
+        return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    };
+    struct Tapped {
+        int index;
+        double engineMs, realMs;
+    };
+    std::vector<Tapped> tapped;
+    std::thread player;
+    const int code = sdl::runWindowed(config, false, [&] {
+        for (int i = 0; i < kCases; ++i) {
+            auto target = newRect(nullptr, 100 + 150 * i, 250, 100, 100);
+            target->onTap([&, i](const TapEvent&) {
+                tapped.push_back({i, scheduler().now(), realMs()});
+                return true;
+            });
+        }
+        scheduler().after(appScope(), 20000, [] { sdl::quitWindowed(); });  // a loop that never hears the end
+        player = std::thread([&] {
+            const auto pause = [](double ms) {
+                std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+            };
+            pause(300);  // the first frames are drawn: the loop sleeps
+            for (int i = 0; i < kCases; ++i) {
+                pause(cases[i].restMs);
+                mouse(SDL_MOUSEBUTTONDOWN, 100 + 150 * i, 250);
+                pause(cases[i].holdMs);
+                mouse(SDL_MOUSEBUTTONUP, 100 + 150 * i, 250);
+            }
+            pause(100);
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            push(quit);
+        });
+    });
+    player.join();
+    EXPECT_EQ(code, 0);
+    std::vector<int> expected, seen;
+    for (int i = 0; i < kCases; ++i) {
+        if (cases[i].taps) expected.push_back(i);
+    }
+    for (const Tapped& t : tapped) seen.push_back(t.index);
+    EXPECT_EQ(seen, expected);
+    for (size_t i = 1; i < tapped.size(); ++i) {
+        EXPECT_NEAR(tapped[i].engineMs - tapped[i - 1].engineMs, tapped[i].realMs - tapped[i - 1].realMs, 40)
+            << "between the taps of cases " << tapped[i - 1].index << " and " << tapped[i].index;
+    }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

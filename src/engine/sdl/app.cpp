@@ -125,17 +125,22 @@ int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void(
     while (!backend->quitRequested()) {
         // Asleep until an event or the next thing due; a frame is drawn only when the picture changes.
         SDL_Event event;
-        if (sleep > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep))) : SDL_PollEvent(&event)) {
-            backend->handle(event);
-            while (SDL_PollEvent(&event)) backend->handle(event);
-        }
-        if (backend->quitRequested()) break;
+        const bool woken = sleep > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep)))
+                                     : SDL_PollEvent(&event);
+        // The clock catches up with the sleep before the events it woke for are handled: input is judged
+        // at the time it happens (a press after a long rest is not stamped with the time the rest began),
+        // and timers that fell due meanwhile run before it.
         const double frameStart = nowMs();
         const double step = std::min(frameStart - last, sleep + kMaxStepMs);
         last = frameStart;
         ++counts.wakes;
-        backend->update();
         scheduler().advance(step);
+        if (woken) {
+            backend->handle(event);
+            while (SDL_PollEvent(&event)) backend->handle(event);
+        }
+        if (backend->quitRequested()) break;
+        backend->update();
         missingAssets().report();
         backend->draw();
         counts.frames = backend->framesPresented();

@@ -10,8 +10,9 @@ namespace engine::sdl {
 
 // Opens the window (config's pixel size, resizable; full screen on request), starts the engine on the
 // window backend, calls onStarted (the game's start), then runs frames until the window closes or
-// quitWindowed() is called: events, audio and film updates, real elapsed time into the scheduler,
-// drawing. The exit life-cycle event is sent before the engine stops. Returns the process exit code.
+// quitWindowed() is called: real elapsed time into the scheduler, then the events (so that input is
+// judged at the time it happens), audio and film updates, drawing. The exit life-cycle event is sent
+// before the engine stops. Returns the process exit code.
 int runWindowed(const EngineConfig& config, bool fullscreen, std::function<void()> onStarted);
 // The player's language code ("de", "fr", ...) from SDL's preferred locales, else the first of LC_ALL,
 // LC_MESSAGES and LANG that names one; empty when none does (the C locale names none).
