@@ -452,16 +452,17 @@ std::string SoundController::loop2Name() const { return bank().loop2Name; }
 bool SoundController::playSound(const std::string& name, int slots) {
     auto& b = bank();
     const auto snd = sound(name);
-    // A sound whose file is missing fails on every channel each time: its lines are written once
-    // per visit, not at every play.
+    // A sound whose file is missing fails on every channel each time. That is no failing channel, and
+    // the console has told of the file already: its lines are for --verbose runs, once per visit.
     if (!snd && !b.silentReported.insert(name).second) return false;
+    const auto fail = snd ? engine::print : engine::printVerbose;
     for (std::size_t i = 0; i < channels::kPool.size() && static_cast<int>(i) < slots; ++i) {
         if (!slotFree(b.pool[i])) continue;
         b.pool[i] = engine::audio().play(snd, on(channels::kPool[i]));
         if (b.pool[i] != 0) return true;
-        engine::print(poolFailure(i));
+        fail(poolFailure(i));
     }
-    engine::print("ALL CHANNELS FAILED");
+    fail("ALL CHANNELS FAILED");
     return false;
 }
 
@@ -486,7 +487,7 @@ void SoundController::cancelLoopSound() {
 void SoundController::cancelLoopSoundWithFade() {
     bank().loopName = kNoLoop;
     if (!engine::audio().isChannelPlaying(channels::kLoop)) {
-        engine::print("CHANNEL IS NOT PLAYING");
+        engine::printVerbose("CHANNEL IS NOT PLAYING");
         return;
     }
     fadeAndStop(channels::kLoop, kLoopFadeMs, kLoopStopMs);
@@ -504,13 +505,15 @@ void SoundController::playSoundDiscreteChannel(const std::string& name) {
     b.discreteChannel = engine::audio().play(sound(name), on(channels::kDiscrete));
 }
 
+// What the ambience and loop channels start, keep and fade is told in --verbose runs only: without it
+// the console speaks of a sound only when a channel fails it.
 void SoundController::playAmbientSoundOnChannel(const std::string& name, int channel) {
     engine::audio().setVolume(effectVolume(), channel);
     if (engine::audio().isChannelPlaying(channel)) {
-        engine::print("Sound is already playing on channel: " + std::to_string(channel));
+        engine::printVerbose("Sound is already playing on channel: " + std::to_string(channel));
         return;
     }
-    engine::print("Playing sound on channel: " + std::to_string(channel));
+    engine::printVerbose("Playing sound on channel: " + std::to_string(channel));
     engine::audio().play(sound(name), on(channel, -1));
 }
 
@@ -518,19 +521,19 @@ void SoundController::cancelAmbientSoundOnChannel(int channel) { engine::audio()
 
 void SoundController::fadeOutAmbientSoundOnChannel(int channel) {
     if (!engine::audio().isChannelPlaying(channel)) {
-        engine::print("Sound isn't playing on channel: " + std::to_string(channel));
+        engine::printVerbose("Sound isn't playing on channel: " + std::to_string(channel));
         return;
     }
-    engine::print("Fading out channel: " + std::to_string(channel));
+    engine::printVerbose("Fading out channel: " + std::to_string(channel));
     fadeAndStop(channel, kAmbienceFadeMs, kAmbienceStopMs);
 }
 
 void SoundController::fadeOutAmbientSoundOnChannelWithVal(int channel, double ms) {
     if (!engine::audio().isChannelPlaying(channel)) {
-        engine::print("Sound isn't playing on channel: " + std::to_string(channel));
+        engine::printVerbose("Sound isn't playing on channel: " + std::to_string(channel));
         return;
     }
-    engine::print("Fading out channel: " + std::to_string(channel));
+    engine::printVerbose("Fading out channel: " + std::to_string(channel));
     fadeAndStop(channel, ms, kAmbienceStopFactor * ms);
 }
 

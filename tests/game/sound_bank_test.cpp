@@ -111,6 +111,31 @@ TEST_F(SoundBankTest, AMissingSoundIsReportedOncePerVisit) {
     EXPECT_EQ(count("ALL CHANNELS FAILED"), 4);
 }
 
+// Without --verbose the console speaks of a sound only when the channels fail one whose file is there:
+// a missing one was told by the assets line, and what the channels start, keep and fade is for
+// --verbose runs (a run without the sounds used to print six lines an effect).
+TEST_F(SoundBankTest, WithoutVerboseOnlyAFailingChannelIsTold) {
+    harness.reset();
+    engine::EngineConfig config;
+    config.assets = assets;
+    harness.emplace(config);
+    bank.init(75);
+    harness->advance(2000);
+    console.clear();
+    bank.playSound("MetalDoorOpen");  // no file
+    bank.playAmbientSoundOnChannel("OutdoorAmbience", 11);
+    bank.playAmbientSoundOnChannel("CavernAmbience", 11);
+    bank.playAmbientSoundOnChannel("VentAmbience", 12);  // no file
+    bank.fadeOutAmbientSoundOnChannel(11);
+    bank.fadeOutAmbientSoundOnChannel(12);
+    bank.cancelLoopSoundWithFade();
+    harness->advance(1000);
+    bank.playSound("MetalDoorOpen");
+    EXPECT_EQ(console, std::vector<std::string>{});
+    for (int i = 0; i < 6; ++i) bank.playSound("PressButton");
+    EXPECT_EQ(console, std::vector<std::string>{"ALL CHANNELS FAILED"});
+}
+
 TEST_F(SoundBankTest, PoolReusesTheFirstFreeChannel) {
     harness->soundLengths["sounds/PressButton.mp3"] = 5000;
     harness->soundLengths["sounds/PaperPickup.mp3"] = 100;
