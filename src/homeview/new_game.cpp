@@ -141,7 +141,8 @@ void resetGame() {
 
 void resetData() {
     const std::string code = engine::sys().language;
-    engine::print("local language: " + code);
+    // A system that names no language (the C locale) gets English: the line says so.
+    engine::print("local language: " + (code.empty() ? std::string("none, English") : code));
     data().set("language", languageKey(langFromSystemCode(code)));
     for (const auto& s : kFirstLaunchSettings) {
         data().set(s.key, s.value);

@@ -91,6 +91,16 @@ TEST_F(Build, AFirstLaunchCutShortGetsItsTableAtTheNextLaunch) {
     EXPECT_FALSE(shows(" Continua "));
 }
 
+// A system that names no language (the C locale, or none at all) gets English, and the console says so
+// rather than ending its line after the colon.
+TEST_F(Build, AFirstLaunchWithoutASystemLanguageIsInEnglish) {
+    startEngine();
+    engine::sys().language = "";
+    enterTitle();
+    EXPECT_TRUE(consoleHas("local language: none, English"));
+    EXPECT_EQ(text("language"), "english");
+}
+
 TEST_F(Build, FirstLaunchWritesTheSettingsThenTheNewGameTable) {
     startEngine();
     engine::sys().language = "de";
