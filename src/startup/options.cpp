@@ -104,7 +104,8 @@ namespace {
 std::string folderBesideBinaryOrSource(const std::string& argv0, const char* name) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path beside = fs::absolute(fs::path(argv0), ec).parent_path() / name;
+    // Normal form: "./build/ondrel2" must not put "/./" into every path the console shows.
+    const fs::path beside = (fs::absolute(fs::path(argv0), ec).parent_path() / name).lexically_normal();
     if (fs::is_directory(beside, ec)) return beside.string();
 #ifdef ONDREL2_SOURCE_DIR
     const fs::path source = fs::path(ONDREL2_SOURCE_DIR) / name;

@@ -60,6 +60,20 @@ TEST(StartupOptions, PlaceholderArtIsOnWhenNoAssetFolderIsFound) {
     std::filesystem::remove_all(folder);
 }
 
+// The folders beside the binary are shown as a user writes them, whatever spelling started it
+// ("./build/ondrel2" used to put "/./" into every path of the console, the film's error among them).
+TEST(StartupOptions, TheFoldersBesideTheBinaryAreInNormalForm) {
+    const auto folder = support::makeTempDir("startup-beside");
+    std::filesystem::create_directories(folder / "assets");
+    std::filesystem::create_directories(folder / "resources");
+    for (const char* spelling : {"/./ondrel2", "/sub/../ondrel2", "//ondrel2"}) {
+        const std::string argv0 = folder.string() + spelling;
+        EXPECT_EQ(startup::defaultAssetFolder(argv0), (folder / "assets").string()) << argv0;
+        EXPECT_EQ(startup::shippedResourceFolder(argv0), (folder / "resources").string()) << argv0;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 class Splash : public TitleTest {
 protected:
     engine::Ref<engine::Image> logo() const {
