@@ -1,5 +1,8 @@
 // The swap boards of 7 and 158, the pipe tiles of 22 and the knob grid of 225: what a save can hold
-// that a play script cannot set, and the timing of the electric box's moves, on the virtual clock.
+// that a play script cannot set, the timing of the electric box's moves, and the boards one piece short
+// of finished, on the virtual clock.
+#include <array>
+
 #include "locations_fixture.hpp"
 #include "puzzles/puzzle_base.hpp"
 
@@ -17,6 +20,10 @@ protected:
         ASSERT_TRUE(o) << id;
         const auto b = o->contentBounds();
         harness->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    }
+    double alphaOf(int location, const std::string& id) {
+        const auto o = objectById(view(location), id);
+        return o ? o->alpha : -1;
     }
 };
 
@@ -75,6 +82,139 @@ TEST_F(SwapPipeTest, ElectricBoxMovesTakeThreeHundredAndFiftyMsANeighbourUpToSix
     EXPECT_DOUBLE_EQ(plate(5)->x, slot1);
     EXPECT_NE(plate(1)->x, slot1);
     EXPECT_DOUBLE_EQ(plate(1)->x, slot4);
+}
+
+// The fishing box opens on the finished picture alone: the last swap leaving two tiles exchanged, side
+// by side, one above the other or far apart, keeps it shut and starts no go-back.
+TEST_F(SwapPipeTest, TheFishingBoxOpensOnlyWhenEverySlotHoldsItsOwnTile) {
+    // The finished picture, slot by slot: tiles run down its columns.
+    constexpr std::array<int, 15> kFinished = {0, 3, 6, 9, 12, 1, 4, 7, 10, 13, 2, 5, 8, 11, 14};
+    struct Row {
+        const char* what;
+        int a, b;  // the slots still exchanged after the last swap, -1 for none
+    };
+    const Row rows[] = {
+        {"every tile home", -1, -1},
+        {"two tiles side by side in the top row", 0, 1},
+        {"two tiles one above the other", 4, 9},
+        {"a column's top and bottom tiles", 2, 12},
+        {"the last two slots", 13, 14},
+        {"the first and the last slot", 0, 14},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        // The last swap is slots 6 and 11, exchanged in the stored board.
+        auto slots = kFinished;
+        std::swap(slots[6], slots[11]);
+        if (r.a >= 0) std::swap(slots[r.a], slots[r.b]);
+        StateList states;
+        for (int i = 0; i < 15; ++i)
+            states.push_back({"fishingbox_dial" + std::to_string(i), std::to_string(slots[i])});
+        enterAt(158, states);
+        settle();
+        tapId(158, "fishingbox_dial6");
+        tapId(158, "fishingbox_dial11");
+        EXPECT_EQ(state("fishingbox_dial6"), "4");
+        EXPECT_EQ(state("fishingbox_dial11"), "5");
+        const bool opens = r.a < 0;
+        EXPECT_EQ(state("fishing_box"), opens ? "open" : "closed");
+        harness->advance(2500);
+        EXPECT_EQ(state("scene"), opens ? "157" : "158");
+        leaveScreen();
+        harness->advance(100);
+    }
+}
+
+// The electric box: light 2 for plates 1 to 3 in their slots, lights 3 and 4 and the power for all seven;
+// the last swap leaving two plates exchanged earns no more than the plates in place allow.
+TEST_F(SwapPipeTest, TheElectricBoxLightsOnlyForPlatesInTheirOwnSlots) {
+    struct Row {
+        const char* what;
+        int a, b;  // the slots still exchanged after the last swap, 0 for none
+        int c, d;  // the last swap, exchanged in the stored board
+        bool second, all;
+    };
+    const Row rows[] = {
+        {"every plate home", 0, 0, 6, 7, true, true},
+        {"plates 6 and 7 exchanged", 6, 7, 4, 5, true, false},
+        {"plates 4 and 5 exchanged", 4, 5, 6, 7, true, false},
+        {"plates 3 and 4 exchanged", 3, 4, 6, 7, false, false},
+        {"plates 2 and 3 exchanged", 2, 3, 6, 7, false, false},
+        {"plates 1 and 2 exchanged", 1, 2, 6, 7, false, false},
+        {"the two end plates exchanged", 1, 7, 4, 5, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        std::array<int, 8> slot = {0, 1, 2, 3, 4, 5, 6, 7};  // of each plate
+        std::swap(slot[r.c], slot[r.d]);
+        if (r.a > 0) std::swap(slot[r.a], slot[r.b]);
+        StateList states = {{"electricbox", "open"}};
+        for (int i = 1; i <= 7; ++i)
+            states.push_back({"ebox_plate" + std::to_string(i), std::to_string(slot[i])});
+        enterAt(7, states);
+        settle();
+        tapId(7, "plate" + std::to_string(r.c) + "_button");
+        harness->advance(250);
+        tapId(7, "plate" + std::to_string(r.d) + "_button");
+        harness->advance(700);
+        EXPECT_EQ(state("ebox_plate" + std::to_string(r.c)), std::to_string(r.c));
+        EXPECT_EQ(alphaOf(7, "scene7_light1"), 1);
+        EXPECT_EQ(alphaOf(7, "scene7_light2"), r.second ? 1 : 0);
+        EXPECT_EQ(alphaOf(7, "scene7_light3"), r.all ? 1 : 0);
+        EXPECT_EQ(alphaOf(7, "scene7_light4"), r.all ? 1 : 0);
+        EXPECT_EQ(state("electricbox"), r.all ? "complete" : "open");
+        leaveScreen();
+        harness->advance(100);
+    }
+}
+
+// The keg drains only with every tile of the run at an accepted angle, judged at the tap on tile 4 (outside
+// the run): a tile a quarter or half a turn off keeps it full; a two-way tile at either of its angles and
+// a tile outside the run at any angle drain it.
+TEST_F(SwapPipeTest, TheKegDrainsOnlyWithEveryTileOfTheRunAtAnAcceptedAngle) {
+    // Every tile at an accepted angle (a two-way tile at its first), the tiles outside the run at a new
+    // game's angle.
+    const char* const kAccepted[30] = {"90",  "270", "0", "180", "270", "90",  "0",   "180", "270", "90",
+                                       "180", "0",   "0", "270", "0",   "0",   "180", "180", "90",  "270",
+                                       "90",  "270", "0", "180", "0",   "270", "0",   "0",   "270", "270"};
+    struct Row {
+        const char* what;
+        int tile;  // -1: none changed
+        const char* angle;
+        bool drains;
+    };
+    const Row rows[] = {
+        {"every tile of the run accepted", -1, "", true},
+        {"the run's first tile a quarter short", 0, "0", false},
+        {"the run's first tile a quarter past", 0, "180", false},
+        {"a T a quarter short", 1, "180", false},
+        {"a curve half a turn off", 16, "0", false},
+        {"the run's last tile a quarter past", 29, "0", false},
+        {"a two-way straight at its other angle", 2, "180", true},
+        {"a two-way straight a quarter off", 2, "90", false},
+        {"the upright two-way straight at its other angle", 9, "270", true},
+        {"the upright two-way straight a quarter off", 9, "180", false},
+        {"a double a quarter off", 15, "270", false},
+        {"a tile outside the run turned", 10, "90", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        StateList states = {{"keg", "open"}};
+        for (int k = 0; k < 30; ++k)
+            states.push_back({"keg_" + std::to_string(k), k == r.tile ? r.angle : kAccepted[k]});
+        enterAt(22, states);
+        settle();
+        tapId(22, "keg_4");
+        EXPECT_EQ(state("keg_4"), "0");
+        EXPECT_EQ(state("keg"), r.drains ? "empty" : "open");
+        harness->advance(2100);
+        EXPECT_EQ(state("scene"), r.drains ? "20" : "22");
+        leaveScreen();
+        harness->advance(100);
+    }
 }
 
 // A tap stores a knob's state as a number and the new-game table as text: both read the same.
