@@ -58,6 +58,10 @@ TEST_F(LeverPanelTest, ALetGoLeverSettlesOnTheNearestNotchItsLimitsAllow) {
         {"lever 4 reaches the top", 4, -5, "1"},
         {"lever 7 to the bottom stops short of the last", 7, 5, "4"},
         {"lever 5 to the top", 5, -5, "1"},
+        {"lever 2 to the top stops short of the first notch", 2, -5, "2"},
+        {"lever 5 to the bottom stops short of the last", 5, 5, "4"},
+        {"lever 6 to the bottom stops short of the last", 6, 5, "4"},
+        {"lever 3 reaches the bottom", 3, 5, "5"},
         {"exactly halfway goes to the upper notch", 3, 1.5, "2"},
         {"just past halfway goes to the lower", 3, 1.52, "3"},
         {"a touch without movement stays", 6, 0, "3"},
@@ -115,6 +119,41 @@ TEST_F(LeverPanelTest, TheLastLeverOnItsMarkOpensTheDoorUnderAFadingTint) {
     EXPECT_EQ(lever(3), "3");
     EXPECT_NEAR(leverY(3), notchY(3), 1e-6);
     EXPECT_NE(mainText().find("garage door open"), std::string::npos);
+}
+
+// The door opens only with every lever on its mark: the last lever let go a notch off any of its marks
+// keeps it shut, with no sound and no tint.
+TEST_F(LeverPanelTest, ALeverLetGoANotchOffItsMarkKeepsTheDoorShut) {
+    const char* const kMarks[] = {"2", "5", "3", "1", "3", "4", "2"};
+    struct Row {
+        const char* what;
+        int lever, from, to;  // the last lever dragged, from one notch to another
+        bool opens;
+    };
+    const Row rows[] = {
+        {"every lever on its mark", 7, 4, 2, true}, {"lever 1 a notch low", 1, 5, 3, false},
+        {"lever 2 a notch high", 2, 2, 4, false},   {"lever 3 a notch high", 3, 1, 2, false},
+        {"lever 3 a notch low", 3, 5, 4, false},    {"lever 4 a notch low", 4, 4, 2, false},
+        {"lever 5 a notch low", 5, 1, 4, false},    {"lever 6 a notch high", 6, 1, 3, false},
+        {"lever 7 a notch high", 7, 3, 1, false},   {"lever 7 a notch low", 7, 1, 3, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        StateList states;
+        for (int k = 1; k <= 7; ++k)
+            states.push_back(
+                {"garagelever_" + std::to_string(k), k == r.lever ? std::to_string(r.from) : kMarks[k - 1]});
+        enter(states);
+        const size_t opened = played("GarageOpen");
+        pull(r.lever, (r.to - r.from) * step);
+        EXPECT_EQ(lever(r.lever), std::to_string(r.to));
+        EXPECT_EQ(state("garagedoor"), r.opens ? "open" : "closed");
+        EXPECT_EQ(played("GarageOpen") - opened, r.opens ? 1u : 0u);
+        EXPECT_EQ(objectById(view(), "blue_rect_tint") != nullptr, r.opens);
+        leaveScreen();
+        harness->advance(100);
+    }
 }
 
 TEST_F(LeverPanelTest, AutoCompleteSetsEveryLeverAndOpensTheDoorOnce) {
