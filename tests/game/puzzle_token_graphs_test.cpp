@@ -1,6 +1,7 @@
 // Tokens on graphs: the wooden padlock of 18 (taps slide a token onto the empty node, the blocked
 // spoke bumps) and the cellar door of 224 (tokens dragged along a track, never past each other,
-// snapped to a node at the release), on the virtual clock.
+// snapped to a node at the release), their move rules and the layouts one move from solved, on the
+// virtual clock.
 #include <cmath>
 #include <sstream>
 
@@ -51,6 +52,14 @@ protected:
         freeEffectChannels();
     }
     std::string layout() { return keys("padlock_", 6); }
+    // Taps on tokens, given as their numbers, each slide run out.
+    void tapTokens(const char* taps) {
+        std::istringstream in(taps);
+        for (int k = 0; in >> k;) {
+            tapToken(k);
+            harness->advance(260);
+        }
+    }
 };
 
 TEST_F(PadlockTest, ThirteenTapsOpenThePadlockAndTheGoBackFollows) {
@@ -110,6 +119,79 @@ TEST_F(PadlockTest, TheBlockedSpokeBumpsTheCornersWithoutACentreLinkStayAndSlide
     EXPECT_EQ(played("MoveSlideBoxShort2"), 2u);
     EXPECT_EQ(layout(), "4 7 2 3 5 1");
     EXPECT_EQ(played("MoveSlideBox"), 3u);
+}
+
+// Only the target layout opens the padlock: taps ending one move short of it (a token on the centre,
+// its own node empty) or with two neighbouring tokens exchanged leave it locked.
+TEST_F(PadlockTest, OnlyTheTargetLayoutOpensThePadlock) {
+    struct Row {
+        const char* what;
+        const char* taps;    // tokens tapped from the start layout
+        const char* layout;  // the nodes of tokens 1 to 6 after them
+        bool opens;
+    };
+    const Row rows[] = {
+        {"the target", "5 1 4 5 1 6 3 2 1 6 4 5 6", "2 1 6 5 4 3", true},
+        {"token 6 on the centre", "5 1 4 5 1 6 3 2 1 6 4 5", "2 1 6 5 4 7", false},
+        {"token 4 on the centre", "5 6 3 2 4 1 6 5 4 1 6 5", "2 1 6 7 4 3", false},
+        {"token 1 on the centre", "5 6 3 2 5 6 1 4 5 6 1 4 5 6", "7 1 6 5 4 3", false},
+        {"tokens 5 and 6 exchanged", "4 1 5 6 3 2 1 5 6 4", "2 1 6 5 3 4", false},
+        {"tokens 1 and 2 exchanged", "4 1 5 4 2 1 5 4 6 3 1 2 6 4 5 6", "1 2 6 5 4 3", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        enter();
+        tapTokens(r.taps);
+        EXPECT_EQ(layout(), r.layout);
+        EXPECT_EQ(state("woodpadlock"), r.opens ? "unlocked" : "locked");
+        harness->advance(2000);
+        EXPECT_EQ(state("scene"), r.opens ? "24" : "18");
+        leaveScreen();
+        harness->advance(100);
+    }
+}
+
+// Every node a token can stand on against every node that can be empty, from the lock's links: the
+// token slides along a link to the empty node, bumps on the blocked spoke between 6 and the centre, and
+// otherwise stays put without a sound (no link, a node two steps round the ring, the far side).
+TEST_F(PadlockTest, ATokenSlidesOnlyAlongALinkToTheEmptyNodeAndBumpsOnTheBlockedSpoke) {
+    struct Rule {
+        int node;
+        const char* slides;  // the empty nodes it slides to
+        const char* bumps;   // the empty nodes it bumps toward
+    };
+    const Rule rules[] = {{1, "26", ""},  {2, "137", ""}, {3, "247", ""}, {4, "35", ""},
+                          {5, "467", ""}, {6, "15", "7"}, {7, "235", "6"}};
+    // Taps from the start layout (the centre empty) that empty each node.
+    const char* const emptying[8] = {"", "2 3", "2", "4", "4 1", "5", "5 6", ""};
+    for (int empty = 1; empty <= 7; ++empty) {
+        for (const Rule& r : rules) {
+            if (r.node == empty) continue;
+            SCOPED_TRACE("token on " + std::to_string(r.node) + ", " + std::to_string(empty) + " empty");
+            writeNewGame();
+            enter();
+            tapTokens(emptying[empty]);
+            int k = 1;
+            while (k < 6 && state("padlock_" + std::to_string(k)) != std::to_string(r.node)) ++k;
+            ASSERT_EQ(state("padlock_" + std::to_string(k)), std::to_string(r.node));
+            const std::string before = layout();
+            const size_t slides = played("MoveSlideBox"), bumps = played("MoveSlideBoxShort1");
+            const char e = static_cast<char>('0' + empty);
+            const bool slide = std::string(r.slides).find(e) != std::string::npos;
+            const bool bump = std::string(r.bumps).find(e) != std::string::npos;
+            tapToken(k);
+            harness->advance(500);
+            EXPECT_EQ(state("padlock_" + std::to_string(k)), std::to_string(slide ? empty : r.node));
+            EXPECT_EQ(played("MoveSlideBox") - slides, slide ? 1u : 0u);
+            EXPECT_EQ(played("MoveSlideBoxShort1") - bumps, bump ? 1u : 0u);
+            if (!slide) {
+                EXPECT_EQ(layout(), before);
+            }
+            leaveScreen();
+            harness->advance(100);
+        }
+    }
 }
 
 TEST_F(PadlockTest, TheSkipPromptsYesPutsTheTokensOnTheTargetAndGoesBack) {
@@ -257,6 +339,83 @@ TEST_F(CellarDoorTest, AReleaseWithNoEdgeGoesBackToItsNodeAndFreesTheTrack) {
     // The snap lock is clear again: the next drag moves it.
     dragThrough(3, {1});
     EXPECT_EQ(layout(), "9 6 1 3");
+}
+
+// Only every token on its target opens the door: the last drag leaving one token a node away from its
+// target, or two tokens on each other's targets, keeps it shut and starts no go-back.
+TEST_F(CellarDoorTest, OnlyEveryTokenOnItsTargetOpensTheDoor) {
+    struct Row {
+        const char* what;
+        const char* start;
+        int token;
+        int to;  // the node the token is dragged to, along one edge
+        const char* layout;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"every token on its target", "3 4 8 6", 3, 7, "3 4 7 6", true},
+        {"token 1 a node short", "1 4 7 6", 1, 2, "2 4 7 6", false},
+        {"token 2 a node short", "3 2 7 6", 2, 1, "3 1 7 6", false},
+        {"token 3 a node short", "3 4 9 6", 3, 8, "3 4 8 6", false},
+        {"token 4 a node short", "3 4 7 8", 4, 9, "3 4 7 9", false},
+        {"tokens 3 and 4 on each other's targets", "3 4 6 8", 4, 7, "3 4 6 7", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        enter(r.start);
+        dragThrough(r.token, {r.to});
+        EXPECT_EQ(layout(), r.layout);
+        EXPECT_EQ(state("cellardoor"), r.opens ? "open" : "closed");
+        harness->advance(2200);
+        EXPECT_EQ(state("scene"), r.opens ? "211" : "224");
+        leaveScreen();
+        harness->advance(100);
+    }
+}
+
+// The track's rules, one forbidden kind of step a row: a token follows only the edges of the node it
+// stands on, changes edge only at a node, keeps clear of the other tokens and never ends on another's node.
+TEST_F(CellarDoorTest, ATokenKeepsToTheTrackAndClearOfTheOtherTokens) {
+    struct Row {
+        const char* what;
+        const char* start;
+        int token;
+        int along;  // the finger first follows the track halfway to this node (0: not at all)
+        int to;     // then goes to this node's point: in small steps, or in one flick
+        bool flick;
+        const char* layout;
+    };
+    const Row rows[] = {
+        {"toward a node no edge joins: it stays", "9 6 2 8", 3, 0, 4, false, "9 6 2 8"},
+        {"a flick off the middle of an edge: no turn before the node", "9 6 7 3", 4, 4, 1, true, "9 6 7 4"},
+        {"onto another token's node: it stops short and goes back", "9 6 2 3", 3, 0, 3, false, "9 6 2 3"},
+        {"past another token on the bridge: it stops short", "4 5 2 3", 1, 0, 6, false, "4 5 2 3"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        enter(r.start);
+        engine::Point at = centreOf(token(r.token));
+        harness->touch(0, engine::Phase::Began, at.x, at.y);
+        auto fingerTo = [&](engine::Point to, int steps) {
+            for (int i = 1; i <= steps; ++i)
+                harness->touch(0, engine::Phase::Moved, at.x + (to.x - at.x) * i / steps,
+                               at.y + (to.y - at.y) * i / steps);
+            at = to;
+        };
+        if (r.along) {
+            const auto from = node(std::stoi(state("cellar_dial_" + std::to_string(r.token))));
+            fingerTo({(from.x + node(r.along).x) / 2, (from.y + node(r.along).y) / 2}, 40);
+        }
+        fingerTo(node(r.to), r.flick ? 1 : 100);
+        harness->touch(0, engine::Phase::Ended, at.x, at.y);
+        harness->advance(260);
+        freeEffectChannels();
+        EXPECT_EQ(layout(), r.layout);
+        leaveScreen();
+        harness->advance(100);
+    }
 }
 
 TEST_F(CellarDoorTest, AStoredLayoutThatIsNoLayoutIsRepairedOrStartsOver) {
