@@ -1,6 +1,6 @@
-// Location 226's wire path: moves along unlit wires only, the lights of contacts passed twice, the
-// meter's needle, the reset's rewind 100 ms a wire, the door opening on the 38th wire, and leaving in
-// the middle of a reset, on the virtual clock.
+// Location 226's wire path: moves along unlit wires only (a row for each refused kind of tap), the
+// lights of contacts passed twice, the meter's needle, the reset's rewind 100 ms a wire, the door opening on
+// the 38th wire, and leaving in the middle of a reset, on the virtual clock.
 #include "locations_fixture.hpp"
 #include "puzzles/puzzle_base.hpp"
 
@@ -104,6 +104,43 @@ TEST_F(WirePathTest, OnlyAnUnlitWireFromTheTokensContactMovesItAndEachMoveTakes3
     EXPECT_LT(beam, g->indexOf(objectById(g, "dial_1").get()));
     EXPECT_GT(beam, g->indexOf(objectById(g, "needle").get()));
     EXPECT_EQ(g->child(g->numChildren() - 1), objectById(g, "blue_rect_tint"));
+}
+
+// One row per kind of tap the wires forbid, each refused without a sound and leaving the token and the
+// meter where they were; beside them the step they allow from a contact passed twice.
+TEST_F(WirePathTest, ATapMovesTheTokenOnlyAlongAnUnlitWireFromItsContact) {
+    struct Row {
+        const char* what;
+        std::vector<int> walk;  // contacts walked to from 15 first
+        int tap;
+        bool moves;
+    };
+    const Row rows[] = {
+        {"its own contact", {}, 15, false},
+        {"a contact with no wire to it", {}, 1, false},
+        {"a contact wired to an earlier contact of the path, not to the token's", {16, 9}, 17, false},
+        {"back along the wire just lit", {16}, 15, false},
+        {"back along a wire lit earlier", {16, 9, 10, 17, 16, 19, 20, 17}, 10, false},
+        {"along a wire lit earlier, the same way again", {16, 9, 10, 17, 16, 19, 20, 17}, 16, false},
+        {"an unlit wire from a contact passed twice", {16, 9, 10, 17, 16}, 19, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        enter();
+        walk(r.walk);
+        const int at = r.walk.empty() ? 15 : r.walk.back();
+        ASSERT_TRUE(tokenOn(at));
+        const size_t slides = played("PuzzlePlanetSlideQuiet");
+        walk({r.tap});
+        EXPECT_EQ(played("PuzzlePlanetSlideQuiet") - slides, r.moves ? 1u : 0u);
+        EXPECT_TRUE(tokenOn(r.moves ? r.tap : at));
+        const int lit = static_cast<int>(r.walk.size()) + (r.moves ? 1 : 0);
+        EXPECT_DOUBLE_EQ(needle(), needleAt(lit));
+        EXPECT_FALSE(objectById(view(), "light_beam_" + std::to_string(lit + 1)));
+        leaveScreen();
+        harness->advance(100);
+    }
 }
 
 TEST_F(WirePathTest, TheResetRewindsAWireEvery100MsAndAContactPassedTwiceKeepsItsLight) {
