@@ -1,6 +1,9 @@
-// The shelf locks of 70, 71 and 72: strokes of side steps through every free cell, the steps refused,
-// the judgement when the finger lifts or leaves the grid, multitouch during a stroke, the skip prompt's
-// solve and a solved shelf that ignores touches, on the virtual clock.
+// The shelf locks of 70, 71 and 72: strokes of side steps through every free cell, the steps refused (a
+// row for each kind), strokes one cell short, the judgement when the finger lifts or leaves the grid,
+// multitouch during a stroke, the skip prompt's solve and a solved shelf that ignores touches, on the
+// virtual clock.
+#include <sstream>
+
 #include "locations_fixture.hpp"
 #include "puzzles/puzzle_base.hpp"
 
@@ -92,6 +95,87 @@ TEST_F(ShelvesTest, EachGridOpensWithOneStrokeThroughEveryFreeCellAndThePlayerGo
         leaveScreen();
         harness->advance(100);
     }
+}
+
+// A stroke that leaves one free cell unvisited wipes the marks and keeps the shelf shut: the solution
+// without its first or its last cell, and a stroke through every free cell but the grid's first.
+TEST_F(ShelvesTest, AStrokeMissingOneFreeCellKeepsTheShelfShut) {
+    struct Row {
+        int location;
+        const char* what;
+        const char* cells;  // the stroke, cell by cell
+        bool opens;
+    };
+    const Row rows[] = {
+        {70, "the solution", "9 8 2 1 0 6 12 13 19 20 21 15 16 22 23 29 28 27 26", true},
+        {70, "without its first cell", "8 2 1 0 6 12 13 19 20 21 15 16 22 23 29 28 27 26", false},
+        {70, "without its last cell", "9 8 2 1 0 6 12 13 19 20 21 15 16 22 23 29 28 27", false},
+        {71, "the solution", "0 6 7 1 2 3 4 10 9 15 14 13 19 18 24 25 26 27 21 22 23 17 16", true},
+        {71, "without its last cell", "0 6 7 1 2 3 4 10 9 15 14 13 19 18 24 25 26 27 21 22 23 17", false},
+        {71, "every free cell but cell 0", "4 10 16 17 23 22 21 27 26 25 24 18 19 13 14 15 9 3 2 1 7 6",
+         false},
+        {72, "the solution", "1 2 3 9 8 7 6 12 13 14 15 16 10 11 17 23 22 28 27 26 25 19 20", true},
+        {72, "without its last cell", "1 2 3 9 8 7 6 12 13 14 15 16 10 11 17 23 22 28 27 26 25 19", false},
+        {72, "every free cell but cell 1", "2 3 9 8 7 6 12 13 14 15 16 10 11 17 23 22 28 27 26 25 19 20",
+         false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.location) + " " + r.what);
+        writeNewGame();
+        enter(r.location);
+        std::vector<int> cells;
+        std::istringstream in(r.cells);
+        for (int c = 0; in >> c;) cells.push_back(c);
+        drawWithoutLifting(cells);
+        EXPECT_EQ(marked().size(), cells.size());
+        const size_t wipes = played("PuzzleTick2");
+        touch(engine::Phase::Ended, cell(cells.back()));
+        const char* key = r.location == 70   ? "shelfpuzzle1"
+                          : r.location == 71 ? "shelfpuzzle2"
+                                             : "shelfpuzzle3";
+        EXPECT_EQ(state(key), r.opens ? "yes" : "no");
+        EXPECT_EQ(played("PuzzleTick2") - wipes, r.opens ? 0u : 1u);
+        if (!r.opens) {
+            EXPECT_TRUE(marked().empty());
+        }
+        harness->advance(2100);
+        EXPECT_EQ(state("scene"), r.opens ? "69" : std::to_string(r.location));
+        leaveScreen();
+        harness->advance(100);
+    }
+}
+
+// One row per kind of step the stroke refuses, on the grid of 71: the finger reaches the cell, the cell
+// stays unmarked and the stroke goes on from where it was.
+TEST_F(ShelvesTest, AStrokeEntersOnlyAnUnvisitedFreeSideNeighbour) {
+    struct Row {
+        const char* what;
+        const char* cells;   // where the finger goes, from its first cell
+        const char* marked;  // the marks before it lifts
+    };
+    const Row rows[] = {
+        {"side steps", "0 1 2", "0 1 2"},
+        {"a diagonal step", "0 7", "0"},
+        {"a cell skipped along a row", "0 2", "0"},
+        {"a cell skipped down a column", "1 13", "1"},
+        {"a step back onto the stroke", "0 1 0", "0 1"},
+        {"from the end of a row to the start of the next", "17 18", "17"},
+        {"onto a blocked cell", "4 5", "4"},
+        {"on from the current cell after a refused step", "0 7 1", "0 1"},
+    };
+    enter(71);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<int> cells, expected;
+        std::istringstream in(r.cells), want(r.marked);
+        for (int c = 0; in >> c;) cells.push_back(c);
+        for (int c = 0; want >> c;) expected.push_back(c);
+        drawWithoutLifting(cells);
+        EXPECT_EQ(marked(), expected);
+        touch(engine::Phase::Ended, cell(cells.back()));
+        EXPECT_TRUE(marked().empty());
+    }
+    EXPECT_EQ(state("shelfpuzzle2"), "no");
 }
 
 TEST_F(ShelvesTest, OnlyAnUnvisitedFreeSideNeighbourOfTheCurrentCellIsEntered) {
