@@ -1,5 +1,8 @@
 // Location 80's valve board: the valves, the weighted sum in "valvesum", the gauge's needle, the
-// defect line of the broken valve and the step hint, on the virtual clock.
+// defect line of the broken valve, the step hint and the settings one valve off the door's, on the
+// virtual clock.
+#include <algorithm>
+
 #include "locations_fixture.hpp"
 #include "puzzles/puzzle_base.hpp"
 
@@ -111,6 +114,53 @@ TEST_F(ValveGaugeTest, BeforeThePipeIsMendedTheBrokenValveChangesNothingAndSaysS
     tapValve(3);
     harness->advance(3000);
     EXPECT_EQ(mainText().find("defective"), std::string::npos);
+}
+
+// The door at 82 opens on the sum of "1", "1", "1", "2" with the pipe mended: the last turn leaving any valve
+// a position off that setting, or the broken valve not yet counted, gives a sum outside 5 to 7, and the
+// pad keeps the door shut.
+TEST_F(ValveGaugeTest, OnlyTheOpeningSettingWithThePipeMendedOpensTheDoor) {
+    struct Row {
+        const char* what;
+        const char* pipe;    // "brokenpipe"
+        const char* valves;  // valves 1 to 4 before the last turn
+        int turned;
+        const char* sum;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"the opening setting", "fixed", "2112", 1, "7", true},
+        {"valve 1 a position off", "fixed", "1112", 1, "0", false},
+        {"valve 2 a position off", "fixed", "1112", 2, "8", false},
+        {"valve 3 a position off", "fixed", "1112", 3, "9", false},
+        {"valve 4 a position off", "fixed", "1112", 4, "8", false},
+        {"the opening setting with the pipe still broken", "on", "1122", 3, "8", false},
+        {"the opening setting with the broken pipe taken off", "off", "1122", 3, "8", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        StateList states = {{"brokenpipe", r.pipe}, {"valvefirst", "yes"}};
+        for (int k = 1; k <= 4; ++k)
+            states.push_back({"valve" + std::to_string(k), std::string(1, r.valves[k - 1])});
+        enter(states);
+        tapValve(r.turned);
+        EXPECT_EQ(state("valvesum"), r.sum);
+        harness->advance(200);
+        // At the door: its pad reads the sum.
+        move(80, 82);
+        harness->advance(600);
+        const auto pads = hotSpots(screenview::locationGroup(82));
+        const auto pad = std::find_if(pads.begin(), pads.end(), [](const engine::ObjectRef& o) {
+            return handlerOf(o) == "scene82ControlPad";
+        });
+        ASSERT_NE(pad, pads.end());
+        const auto b = (*pad)->contentBounds();
+        harness->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        EXPECT_EQ(state("slidingdoor"), r.opens ? "open" : "closed");
+        leaveScreen();
+        harness->advance(5000);
+    }
 }
 
 TEST_F(ValveGaugeTest, TheStepHintTurnsTheValvesToTheOpeningSettingInOrder) {
