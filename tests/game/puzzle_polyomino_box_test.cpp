@@ -1,5 +1,6 @@
 // Location 45's wooden box: polyomino pieces dragged onto the grid (nearest cell, refused overlaps,
-// kept inside the grid), the step hint that clears blockers, the solve and its go-back, the darkness.
+// kept inside the grid), the step hint that clears blockers, the solve and its go-back, the layouts a
+// cell short of it, the darkness.
 #include <cmath>
 #include <sstream>
 
@@ -163,6 +164,70 @@ TEST_F(PolyominoBoxTest, TheLastPieceByHandOpensTheBox) {
     drag(8, -4, 0);
     EXPECT_EQ(state("woodbx_8"), "3");
     EXPECT_EQ(state("woodenbox"), "open");
+}
+
+// The box opens with every piece at its own anchor: the last piece dropped a cell off its target keeps it
+// shut. (The row of three and the T have no free cell beside their targets.)
+TEST_F(PolyominoBoxTest, ThePieceDroppedACellOffItsTargetKeepsTheBoxShut) {
+    const int targets[9] = {0, 5, 44, 53, 26, 23, 24, 46, 3};
+    struct Row {
+        const char* what;
+        int piece, from, to;  // the last piece, dragged from one anchor to another
+        bool opens;
+    };
+    const Row rows[] = {
+        {"every piece home", 1, 28, 5, true},
+        {"the square a column right", 1, 28, 6, false},
+        {"the single cell a column right", 2, 9, 45, false},
+        {"the pair a column right", 4, 18, 27, false},
+        {"the bar a column left", 5, 20, 22, false},
+        {"the column of three a column right", 7, 48, 47, false},
+        {"the corner piece a column left", 8, 21, 2, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        std::string start, after;
+        for (int n = 1; n <= 8; ++n) {
+            start += (n > 1 ? " " : "") + std::to_string(n == r.piece ? r.from : targets[n]);
+            after += (n > 1 ? " " : "") + std::to_string(n == r.piece ? r.to : targets[n]);
+        }
+        enter(start);
+        drag(r.piece, r.to % 10 - r.from % 10, r.to / 10 - r.from / 10);
+        EXPECT_EQ(layout(), after);
+        EXPECT_EQ(state("woodenbox"), r.opens ? "open" : "closed");
+        advance(2600);
+        EXPECT_EQ(state("scene"), r.opens ? "49" : "45");
+        leaveScreen();
+        advance(100);
+    }
+}
+
+// A drop is refused when any cell the piece would cover belongs to another piece, wherever that cell lies
+// in the piece; the piece's own old cells and the empty corner of its box do not count.
+TEST_F(PolyominoBoxTest, ADropOverAnotherPiecesCellIsRefusedByEveryCellOfThePiece) {
+    struct Row {
+        const char* what;
+        int piece;
+        double columns, rows;
+        const char* layout;  // from a new game's
+    };
+    const Row rows[] = {
+        {"the square's lower right cell on the single cell, its anchor free", 1, 0, -1, kNewGame},
+        {"the pair's right cell on the single cell", 4, 0, 1, kNewGame},
+        {"the square a column over its own cells", 1, -1, 0, "27 19 50 8 20 0 48 21"},
+        {"the corner piece's empty corner over the T", 8, 1, -1, "28 19 50 8 20 0 48 12"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        writeNewGame();
+        enter();
+        drag(r.piece, r.columns, r.rows);
+        EXPECT_EQ(layout(), r.layout);
+        const int anchor = std::stoi(state("woodbx_" + std::to_string(r.piece)));
+        expectAt(r.piece, anchor);
+        leaveScreen();
+    }
 }
 
 TEST_F(PolyominoBoxTest, AStoredLayoutThatIsNoLayoutStartsOverFromANewGame) {
