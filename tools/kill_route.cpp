@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -88,7 +89,7 @@ std::vector<KillPoint> playRoute(const Options& o, const fs::path& work, int& sa
     const fs::path documents = work / "route";
     fs::create_directories(documents);
     auto complete = [&](KillPoint& k) {
-        k.atActionEnd = vesk::core().data().contents();
+        k.atActionEnd = std::as_const(vesk::core().data()).contents();  // a look, not a change
         k.batchOpenAtEnd = !vesk::core().data().isAutosaveEnabled();
     };
     engine::files().setWriteObserver([&](engine::Dir dir, const std::string& name) {

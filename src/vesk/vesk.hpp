@@ -45,7 +45,10 @@ private:
 // transition's end, ...) a write that saves and `save` itself only mark a save as due, and the
 // dispatch's end makes that one save with all the dispatch's writes; only while autosave is still off
 // at that end (a batch left open for later) it leaves out what was written after the last save was
-// asked for, as ever. Outside a dispatch every save is made at once.
+// asked for, as ever. A dispatch that ends with autosave on and no save due still saves when the
+// table differs from what was last saved (a batch closed without a saving write after it), so that
+// nothing finished stays in memory only while the game is at rest. Outside a dispatch every save is
+// made at once.
 class Data : public System {
 public:
     Data();
@@ -56,11 +59,12 @@ public:
     bool load();
     bool save();  // false (and a console line) when a copy could not be written; true when it waits
     Value get(const std::string& key) const;  // null when unset
-    // The live table (a JSON object); a change made through it is saved only by the next save.
+    // The live table (a JSON object); a change made through it is saved only by the next save, or at
+    // the end of the dispatch it is made in while autosave is on.
     const Value& contents() const;
     Value& contents();
     void set(const std::string& key, Value value);  // null removes; saves when autosave is on
-    void remove(const std::string& key);            // `delete`: does not save
+    void remove(const std::string& key);            // `delete`: does not save by itself (as contents())
     bool setIfHigher(const std::string& key, double value);
     bool setIfLower(const std::string& key, double value);
     bool setIfNew(const std::string& key, Value value);

@@ -110,9 +110,15 @@ TEST_F(DataTest, ADispatchSavesOnceAtItsEndWithTheWholeAction) {
          "1", "before", 1},
         {"a batch left open after the save", [](Data& d) { d.set("a", "1"); d.disableAutosave(); d.set("b", "1"); },
          "1", "before", 1},
-        {"only a batch, never saved", [](Data& d) { d.disableAutosave(); d.set("a", "1"); d.enableAutosave(); },
-         "before", "before", 0},
+        {"only a batch, closed with nothing saving after",
+         [](Data& d) { d.disableAutosave(); d.set("a", "1"); d.enableAutosave(); }, "1", "before", 1},
+        {"a batch that changed nothing in the end",
+         [](Data& d) { d.disableAutosave(); d.set("a", "1"); d.set("a", "before"); d.enableAutosave(); }, "before",
+         "before", 0},
+        {"a batch left open, nothing saving", [](Data& d) { d.disableAutosave(); d.set("a", "1"); }, "before",
+         "before", 0},
         {"a delete after the save", [](Data& d) { d.set("a", "1"); d.remove("b"); }, "1", "absent", 1},
+        {"only a delete", [](Data& d) { d.remove("b"); }, "before", "absent", 1},
     };
     for (const auto& c : cases) {
         data().enableAutosave();
@@ -127,6 +133,43 @@ TEST_F(DataTest, ADispatchSavesOnceAtItsEndWithTheWholeAction) {
         EXPECT_EQ(saves, c.saves) << c.what;
         EXPECT_EQ(fileCopy().value("a", "absent"), c.a) << c.what;
         EXPECT_EQ(prefCopy().value("b", "absent"), c.b) << c.what;
+    }
+    engine::files().setWriteObserver(nullptr);
+}
+
+// A batch kept open over several dispatches (a puzzle that plays with autosave off) stays in memory
+// until the dispatch that closes it, which saves it at its end without a write of its own. Each step
+// is one timer's callback; "before" is the value saved ahead of the first.
+TEST_F(DataTest, ABatchOverSeveralDispatchesIsSavedAtTheEndOfTheOneThatClosesIt) {
+    int saves = 0;
+    engine::files().setWriteObserver([&saves](engine::Dir, const std::string& name) { saves += name == Data::kFile; });
+    const struct {
+        const char* what;
+        std::function<void(Data&)> writes;
+        const char* a;  // the saved "a", "b" and "c" once the step has ended
+        const char* b;
+        const char* c;
+        int saves;
+    } steps[] = {
+        {"a save, then a batch opened", [](Data& d) { d.set("a", "1"); d.disableAutosave(); d.set("b", "1"); }, "1",
+         "before", "before", 1},
+        {"a write in the open batch", [](Data& d) { d.set("c", "1"); }, "1", "before", "before", 0},
+        {"the batch closed", [](Data& d) { d.enableAutosave(); }, "1", "1", "1", 1},
+        {"nothing", [](Data&) {}, "1", "1", "1", 0},
+    };
+    data().set("a", "before");
+    data().set("b", "before");
+    data().set("c", "before");
+    for (const auto& step : steps) {
+        saves = 0;
+        engine::scheduler().after(engine::appScope(), 0, [&] { step.writes(data()); });
+        harness->advance(1);
+        EXPECT_EQ(saves, step.saves) << step.what;
+        for (const Value& copy : {fileCopy(), prefCopy()}) {
+            EXPECT_EQ(copy.value("a", "absent"), step.a) << step.what;
+            EXPECT_EQ(copy.value("b", "absent"), step.b) << step.what;
+            EXPECT_EQ(copy.value("c", "absent"), step.c) << step.what;
+        }
     }
     engine::files().setWriteObserver(nullptr);
 }

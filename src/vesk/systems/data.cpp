@@ -64,9 +64,15 @@ struct Data::Impl {
     // save was asked for.
     bool saveDue = false;
     std::optional<Value> dueTable;  // that table, once a change that is not to be saved yet followed
+    // Whether the live table may differ from the text last saved: set by every change, cleared when
+    // the live table itself is saved. A dispatch that ends with autosave on and no save due saves it
+    // then, so that what a closed batch kept in memory (a puzzle left, an item dropped into one, the
+    // settings page closed) never stays unsaved while the game is at rest.
+    bool unsaved = true;
+    std::string lastSaved;  // the saved text last written (or attempted)
 
     bool requestSave() {
-        if (!engine::inDispatch()) return saveCopies(contents, false);
+        if (!engine::inDispatch()) return saveLive(false);
         saveDue = true;
         dueTable.reset();
         return true;
@@ -78,21 +84,40 @@ struct Data::Impl {
     }
 
     void endOfDispatch() {
-        if (!std::exchange(saveDue, false)) return;
-        const std::optional<Value> before = std::exchange(dueTable, std::nullopt);
-        saveCopies(before && !autosave ? *before : contents, false);
+        if (std::exchange(saveDue, false)) {
+            const std::optional<Value> before = std::exchange(dueTable, std::nullopt);
+            if (before && !autosave) {
+                writeCopies(encodeSaved(*before), false);
+            } else {
+                saveLive(false);
+            }
+        } else if (autosave && unsaved) {
+            saveLiveIfChanged();
+        }
     }
 
     // Suspend and exit write the table as far as it has got, which also covers a save that was due.
     void saveNow(bool durable) {
         saveDue = false;
         dueTable.reset();
-        saveCopies(contents, durable);
+        saveLive(durable);
+    }
+
+    bool saveLive(bool durable) {
+        unsaved = false;
+        return writeCopies(encodeSaved(contents), durable);
+    }
+
+    // Only a table that differs from the last saved text is written: a batch that changed nothing in
+    // the end costs one encoding, no file replaced.
+    void saveLiveIfChanged() {
+        unsaved = false;
+        std::string saved = encodeSaved(contents);
+        if (saved != lastSaved) writeCopies(std::move(saved), false);
     }
 
     // Both copies are always attempted, so one failing copy does not keep the other one stale.
-    bool saveCopies(const Value& table, bool durable) {
-        const std::string saved = encodeSaved(table);
+    bool writeCopies(std::string saved, bool durable) {
         bool prefOk = engine::preferences().set(kPrefCategory, kPrefKey, saved);
         if (prefOk && durable) {
             prefOk = engine::preferences().flush(true);
@@ -104,6 +129,7 @@ struct Data::Impl {
         if (!fileOk) {
             engine::print(std::string("ERROR: the saved state could not be written to ") + kFile);
         }
+        lastSaved = std::move(saved);
         return prefOk && fileOk;
     }
 
@@ -149,6 +175,8 @@ void Data::destroy() {
     impl_->saveDue = false;
     impl_->dueTable.reset();
     impl_->contents = Value::object();
+    impl_->unsaved = true;
+    impl_->lastSaved.clear();
 }
 
 std::string Data::encodeSaved(const Value& table) {
@@ -171,6 +199,7 @@ Value Data::decodeSaved(const std::string& saved) {
 bool Data::load() {
     impl_->keepDueTable();
     impl_->contents = Value::object();
+    impl_->unsaved = true;
     if (const auto pref = engine::preferences().get(kPrefCategory, kPrefKey)) {
         impl_->merge(decodeSaved(*pref));
     }
@@ -200,6 +229,7 @@ const Value& Data::contents() const {
 
 Value& Data::contents() {
     impl_->keepDueTable();
+    impl_->unsaved = true;
     return impl_->contents;
 }
 
@@ -210,6 +240,7 @@ void Data::set(const std::string& key, Value value) {
     } else {
         impl_->contents[key] = std::move(value);
     }
+    impl_->unsaved = true;
     if (impl_->autosave) {
         save();
     }
@@ -218,6 +249,7 @@ void Data::set(const std::string& key, Value value) {
 void Data::remove(const std::string& key) {
     impl_->keepDueTable();
     impl_->contents.erase(key);
+    impl_->unsaved = true;
 }
 
 bool Data::setIfHigher(const std::string& key, double value) {
@@ -277,6 +309,7 @@ bool Data::isLower(const std::string& key, double value) const {
 void Data::wipe() {
     if (!impl_->autosave) impl_->keepDueTable();
     impl_->contents = Value::object();
+    impl_->unsaved = true;
     if (impl_->autosave) {
         save();
     }
