@@ -480,6 +480,9 @@ bool CameraScreenshot::takePicture() {
     if (photo_) photo_->alpha = 0;
     setState(kCountKey, std::to_string(next));
     setState(kPositionKey, std::to_string(next));
+    // The file is there now, so its keys are saved with it, also inside a puzzle that plays with
+    // autosave off: a photo never stays on disk without its place in the album.
+    vesk::core().data().save();
     reloadTimer_ = later(kTakeReloadMs, [this] { loadScreenshotImageAfterCapture(); });
     return true;
 }
