@@ -93,6 +93,8 @@ void changePage(const engine::GroupRef& from, const engine::GroupRef& to, Hook a
 
 void disableAutosave() { data().disableAutosave(); }
 void enableAutosave() { data().enableAutosave(); }
+// The settings page keeps autosave off; closing the audio or display page saves what it changed.
+void saveSettings() { data().save(); }
 
 void fadeOutMainGroupToSettings() { changePage(hv().mainPage, hv().settingsPage, {}, disableAutosave); }
 void fadeOutMainGroupToDifficulty() {
@@ -101,12 +103,14 @@ void fadeOutMainGroupToDifficulty() {
 void fadeOutSettingsGroupToDisplay() { changePage(hv().settingsPage, hv().displayPage); }
 void fadeOutSettingsGroupToAudio() { changePage(hv().settingsPage, hv().audioPage); }
 void fadeOutSettingsGroup() { changePage(hv().settingsPage, hv().mainPage, enableAutosave); }
-void fadeOutAudioGroupToSettings() { changePage(hv().audioPage, hv().settingsPage, {}, disableAutosave); }
+void fadeOutAudioGroupToSettings() {
+    changePage(hv().audioPage, hv().settingsPage, saveSettings, disableAutosave);
+}
 // The popup closes while the page fades, so the page is shown with it closed next time.
 void fadeOutDisplayGroupToSettings() {
     const auto popup = hv().popup;
     engine::scheduler().after(hv().displayPage->scope(), 200, [popup] { fade(popup, 0, 200); });
-    changePage(hv().displayPage, hv().settingsPage, {}, disableAutosave);
+    changePage(hv().displayPage, hv().settingsPage, saveSettings, disableAutosave);
 }
 void fadeOutDifficultyGroup() { changePage(hv().difficultyPage, hv().mainPage); }
 
