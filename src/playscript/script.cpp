@@ -558,6 +558,11 @@ void answerAlert(Runner& r, const std::string& word) {
     r.game().answer(n);
 }
 
+std::function<void(const Line&)>& lineObserver() {
+    static std::function<void(const Line&)> observer;
+    return observer;
+}
+
 // The command language; every command is one row.
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
@@ -778,6 +783,8 @@ bool validate(const std::string& file, const std::vector<Line>& lines) {
 
 }  // namespace
 
+void setLineObserver(std::function<void(const Line&)> observer) { lineObserver() = std::move(observer); }
+
 int runScript(const startup::Options& options) {
     std::ifstream in(options.script, std::ios::binary);
     if (!in) {
@@ -814,6 +821,7 @@ int runScript(const startup::Options& options) {
         try {
             std::vector<std::string> args(line.words.begin() + 1, line.words.end());
             commands().at(line.words[0]).run(runner, args);
+            if (lineObserver()) lineObserver()(line);
         } catch (const Failure& f) {
             std::cerr << options.script << ":" << line.number << ": " << f.message << "\n";
             status = 1;
