@@ -1,5 +1,6 @@
 // Every player action reaches storage whole: a crash right after any save leaves a game the player
-// can go on with, and no dispatch of the whole route saves more than once.
+// can go on with, no dispatch of the whole route saves more than once, and once the game is at rest
+// nothing finished is kept in memory only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,11 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
+#include "playscript/probe.hpp"
 #include "playscript/script.hpp"
 #include "support/files.hpp"
 #include "vesk/vesk.hpp"
@@ -22,9 +26,10 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = ONDREL2_SOURCE_DIR;
 const fs::path kRoute = kSource / "tests/scripts/route_normal.play";
+const fs::path kHardRoute = kSource / "tests/scripts/route_hard.play";
 
-std::string routeText() {
-    std::ifstream in(kRoute);
+std::string routeText(const fs::path& route = kRoute) {
+    std::ifstream in(route);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -113,10 +118,19 @@ bool listed(const vesk::Value& saved, const std::string& item) {
     return false;
 }
 
+// A fresh folder in memory where the system has one, so that whole routes cost no disk writes.
+fs::path memoryTempDir(const std::string& stem) {
+    std::error_code ec;
+    if (!fs::is_directory("/dev/shm", ec)) return support::makeTempDir(stem);
+    std::string pattern = "/dev/shm/" + stem + "-XXXXXX";
+    if (!::mkdtemp(pattern.data())) return support::makeTempDir(stem);
+    return pattern;
+}
+
 class WholeActions : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = support::makeTempDir("whole-actions");
+        root_ = memoryTempDir("whole-actions");
         documents_ = root_ / "documents";
         crashed_ = root_ / "crashed";
         fs::create_directories(documents_);
@@ -174,6 +188,132 @@ TEST_F(WholeActions, TheWholeRouteSavesAtMostOncePerDispatch) {
     }
     EXPECT_LE(worst, 1) << "dispatch " << where << " of the route saved " << worst << " times";
     EXPECT_GT(watch.saves(), 500) << "the route saves as it goes";
+}
+
+// Killed a minute after the game came to rest (the runner's restart: no suspend, no exit), the game
+// comes back with every action finished before, also those a batch kept in memory for a while: a
+// puzzle left by home, an item dropped into a puzzle that plays with autosave off, a photo taken in
+// one, the title's settings once their pages are closed.
+TEST_F(WholeActions, WhatWasDoneBeforeTheGameCameToRestSurvivesAKill) {
+    // The colour-blind box ticked, the brightness slider dragged from 0 to 50, the music one from 50 to
+    // 85 and the sound one from 50 to 14, each page closed again.
+    const char* const kSettingsPages =
+        "tap settingsAction\nwait 600\ntap fadeOutSettingsGroupToDisplay\nwait 600\ntap cbCheckBox\n"
+        "swipe 32 201 130 201\ntap fadeOutDisplayGroupToSettings\nwait 600\ntap fadeOutSettingsGroupToAudio\n"
+        "wait 600\nswipe 130 180 200 180\nswipe 130 289 60 289\ntap fadeOutAudioGroupToSettings\nwait 600\n";
+    const char* const kSettingsKept =
+        "expect cb on\nexpect brightness 50\nexpect musicVolume 85\nexpect soundVolume 14\n";
+    const struct {
+        const char* what;
+        const char* routeTo;  // the normal route up to this line, or a fresh start
+        std::string play;     // then this, ending at rest
+        const char* afterKill;
+    } cases[] = {
+        {"home from the keg's pipework at 22 after a tile's turn", "expect keg_0 90", "home\n",
+         "continue\nexpect-scene 22\nexpect keg_0 90\n"},
+        {"the knob dropped onto its socket at 188", "drag camp_box_knob_item scene188KnobSpot", "idle\n",
+         "continue\nexpect-scene 188\nexpect camp_box_knob placed\nexpect-no-item camp_box_knob_item\n"},
+        {"the first gear laid on the board at 110", "drag gear1_item scene110Background", "idle\n",
+         "continue\nexpect-scene 110\nexpect gear1pos 14\nexpect-no-item gear1_item\n"
+         "expect-item gear2_item\n"},
+        {"the first paper laid on the board at 173", "drag paper1_item scene173PaperBoard", "idle\n",
+         "continue\nexpect-scene 173\nexpect paper1 0.25_0.05\nexpect-no-item paper1_item\n"
+         "expect-item paper2_item\n"},
+        {"a photo taken in the keg's pipework at 22", "expect keg_0 90",
+         "wait 2000\ncamera\nwait 600\ntap takePicture\nwait 2000\ntap exitCamera\nwait 1000\nidle\n",
+         "expect numberOfImages 1\nexpect imagePosition 1\n"},
+        {"the settings, their pages closed", nullptr, kSettingsPages, kSettingsKept},
+        {"the settings, back on the main menu", nullptr,
+         std::string(kSettingsPages) + "tap settingsBackAction\n", kSettingsKept},
+    };
+    for (const auto& c : cases) {
+        std::error_code ec;
+        fs::remove_all(documents_, ec);
+        fs::create_directories(documents_);
+        const std::string script = (c.routeTo ? routeUpTo(c.routeTo) : std::string("start\n")) + c.play +
+                                   "wait 60000\nrestart\n" + c.afterKill;
+        EXPECT_EQ(play(documents_, script), 0) << c.what;
+    }
+}
+
+// The keys in which two tables differ.
+std::string differingKeys(const vesk::Value& saved, const vesk::Value& live) {
+    std::string keys;
+    auto note = [&keys](const std::string& k) { keys += (keys.empty() ? "" : " ") + k; };
+    for (const auto& [k, v] : live.items()) {
+        if (!saved.contains(k) || saved[k] != v) note(k);
+    }
+    for (const auto& [k, v] : saved.items()) {
+        if (!live.contains(k)) note(k);
+    }
+    return keys;
+}
+
+// The saved text inside the preference file's entry ("" without one).
+std::string preferenceEntry(const std::string& prefs) {
+    const auto entries = vesk::Value::parse(prefs, nullptr, false);
+    const auto app = entries.is_object() ? entries.find("app") : entries.end();
+    if (app == entries.end() || !app->is_object()) return "";
+    const auto entry = app->find("encodedData");
+    return entry != app->end() && entry->is_string() ? entry->get<std::string>() : "";
+}
+
+// Where the copies on disk differ from the live table: "" when both hold it. A copy that holds the
+// very text the store would write now needs no decoding; any other is decoded and compared key by key.
+std::string differencesOnDisk(const fs::path& documents, const vesk::Value& live) {
+    const std::string expected = vesk::Data::encodeSaved(live);
+    const std::string file = support::readFile(documents / vesk::Data::kFile).value_or("");
+    const std::string prefs = support::readFile(documents / engine::Preferences::kFileName).value_or("");
+    std::string found;
+    auto compare = [&](const char* name, const std::string& saved) {
+        const std::string keys = differingKeys(vesk::Data::decodeSaved(saved), live);
+        if (!keys.empty()) found += std::string(found.empty() ? "" : "; ") + name + ": " + keys;
+    };
+    if (file != expected) compare("vesk.io", file);
+    if (prefs.find("\"encodedData\":\"" + expected + "\"") == std::string::npos) {
+        compare("preference entry", preferenceEntry(prefs));
+    }
+    return found;
+}
+
+// Both routes, after every line at which the game is at rest (the title screen or the in-game screen
+// idle): both saved copies hold the live table, unless a puzzle that plays with autosave off is shown
+// (its moves are kept in memory until it is left).
+TEST_F(WholeActions, AtEveryRestPointOfBothRoutesTheSavedStateIsTheLiveTable) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    for (const fs::path& route : {kRoute, kHardRoute}) {
+        const fs::path documents = documents_ / route.stem();
+        fs::create_directories(documents);
+        int compared = 0, inPuzzleBatch = 0, differing = 0;
+        std::string report;
+        playscript::setLineObserver([&](const playscript::Line& line) {
+            if (!vesk::isLoaded()) return;
+            const bool atRest = playscript::probe::titleScreenIdle() ||
+                                (playscript::probe::inGameScreenShown() && playscript::probe::inGameIdle());
+            if (!atRest) return;
+            const vesk::Data& data = vesk::core().data();
+            if (!data.isAutosaveEnabled() && playscript::probe::currentPuzzleGroup()) {
+                ++inPuzzleBatch;
+                return;
+            }
+            ++compared;
+            const std::string found = differencesOnDisk(documents, data.contents());
+            if (found.empty()) return;
+            if (++differing <= 20) {
+                report += "  line " + std::to_string(line.number) + " (" + line.words[0] + ", scene " +
+                          data.get("scene").dump() + "): " + found + "\n";
+            }
+        });
+        const int status = play(documents, routeText(route));
+        playscript::setLineObserver({});
+        ASSERT_EQ(status, 0) << route.filename();
+        std::cout << route.filename().string() << ": " << compared << " rest points compared, "
+                  << inPuzzleBatch << " left out inside a puzzle's batch, " << differing
+                  << " with a difference\n";
+        EXPECT_EQ(differing, 0) << route.filename() << ", the first of them:\n" << report;
+        EXPECT_GT(compared, 1000) << route.filename();
+    }
 }
 
 }  // namespace
