@@ -1,6 +1,7 @@
 // Handlers of the gear board and the cabin (109 to 116): gears dropped on the board and on its control
 // pad, the cabin door's three states with the handle's rattle, the binoculars at the bridge, the
 // cabinet's pick-ups and the light table's socket with its short lock.
+#include "handler_rows.hpp"
 #include "interactions_fixture.hpp"
 #include "screenview/locations/location.hpp"
 
@@ -344,6 +345,63 @@ TEST_F(CabinTest, LooksOfTheCaveTheBridgeAndTheCabinet) {
     enter("110");
     EXPECT_TRUE(sv::scene110ControlPad(nullptr));
 }
+
+class CabinRowsTest : public RowTest {};
+
+// ---- each key and item alone -------------------------------------------------------------------
+
+// The cabin door by its state, the item and the busy flag; the binoculars by their state, the item
+// and the busy flag; the magnet by its key and the socket's lock.
+const Row kCabinRows[] = {
+    {"111", "cabindoor=closed", "bucketoil_item", sv::scene111DoorHandle, Tap::Uses, "", "cabindoor=oiled",
+     "+pouring_oil_2", "-scene111_moved", Kept::No},
+    {"111", "cabindoor=closed", "wrench_item", sv::scene111DoorHandle, Tap::Uses, kRefusal,
+     "cabindoor=closed", "-MetalDoorHandle3", nullptr, Kept::Yes},
+    {"111", "cabindoor=closed cabindoorfirst=no", nullptr, sv::scene111DoorHandle, Tap::Uses,
+     "The handle is rusted stuck", "cabindoor=closed cabindoorfirst=yes", "+MetalDoorHandle3", nullptr,
+     Kept::Any, 1500},
+    {"111", "cabindoor=closed busy", "bucketoil_item", sv::scene111DoorHandle, Tap::Uses, "",
+     "cabindoor=closed", "-pouring_oil_2", nullptr, Kept::Yes},
+    {"111", "cabindoor=closed busy", nullptr, sv::scene111DoorHandle, Tap::Uses, "", "cabindoor=closed",
+     "-MetalDoorHandle3"},
+    {"111", "cabindoor=oiled", nullptr, sv::scene111DoorHandle, Tap::Uses, "", "cabindoor=open scene=114",
+     "+Metal_Door_Open_3 +OpenSqueaky3", nullptr, Kept::Any, 700},
+    {"111", "cabindoor=oiled", "wrench_item", sv::scene111DoorHandle, Tap::Uses, "", "cabindoor=open",
+     "+Metal_Door_Open_3", nullptr, Kept::Yes},
+    {"111", "cabindoor=oiled busy", nullptr, sv::scene111DoorHandle, Tap::Uses, "",
+     "cabindoor=oiled scene=111", "-Metal_Door_Open_3", nullptr, Kept::Any, 700},
+    {"111", "cabindoor=open", nullptr, sv::scene111DoorHandle, Tap::Uses, "", "cabindoor=open scene=111",
+     "-Metal_Door_Open_3"},
+    {"111", "cabindoor=open", nullptr, sv::scene111Door, Tap::Uses, "", "scene=114", "+OpenSqueaky2"},
+    {"111", "cabindoor=open", "wrench_item", sv::scene111Door, Tap::Uses, "", "scene=114", "+OpenSqueaky2",
+     nullptr, Kept::Yes},
+    {"111", "cabindoor=open busy", nullptr, sv::scene111Door, Tap::Uses, "", "scene=111", "-OpenSqueaky2"},
+    {"111", "cabindoor=closed", nullptr, sv::scene111Door, Tap::Uses, "The door won't give", "scene=111"},
+    {"111", "cabindoor=oiled", nullptr, sv::scene111Door, Tap::Uses, "The door won't give", "scene=111"},
+    {"111", "cabindoor=closed", "bucketoil_item", sv::scene111Door, Tap::Uses, kRefusal, "cabindoor=closed",
+     nullptr, nullptr, Kept::Yes},
+
+    {"112", "binos=used", nullptr, sv::scene112OtherSide, Tap::Uses, "", "scene=113"},
+    {"112", "binos=used", "wrench_item", sv::scene112OtherSide, Tap::Uses, "", "scene=113", nullptr, nullptr,
+     Kept::Yes},
+    {"112", "binos=used busy", nullptr, sv::scene112OtherSide, Tap::Uses, "", "scene=112"},
+    {"112", "binos=yes", "binos_item", sv::scene112OtherSide, Tap::Uses, "", "binos=used scene=113", nullptr,
+     nullptr, Kept::No},
+    {"112", "binos=yes busy", "binos_item", sv::scene112OtherSide, Tap::Uses, "", "binos=yes scene=112",
+     nullptr, nullptr, Kept::Yes},
+    {"112", "binos=yes", nullptr, sv::scene112OtherSide, Tap::Uses, "too far away to make anything out",
+     "binos=yes scene=112"},
+    {"112", "binos=yes", "wrench_item", sv::scene112OtherSide, Tap::Uses, "too far away to make anything out",
+     "binos=yes scene=112", nullptr, nullptr, Kept::Yes},
+
+    {"116", "magnet=no", nullptr, sv::scene116Magnet, Tap::Passes, "A strong magnet", "magnet=yes",
+     "+PickUpGeneral", "-scene116_magnet"},
+    {"116", "magnet=no", nullptr, sv::scene116Magnet, Tap::Passes, "", "magnet=no", "-PickUpGeneral",
+     "+scene116_magnet", Kept::Any, 0, sv::scene116Light},
+    {"116", "magnet=yes", nullptr, sv::scene116Magnet, Tap::Passes, "", "magnet=yes", "-PickUpGeneral"},
+};
+
+TEST_F(CabinRowsTest, EachKeyItemAndBusyCaseAlone) { expectRows(kCabinRows); }
 
 }  // namespace
 }  // namespace handlertest

@@ -1,5 +1,6 @@
 // The keg and the fuse box on the virtual clock: the oil spill and its cancellation, soaking the torch,
 // the box's lid, taking back a placed torch, and the switch sequence with its timed steps.
+#include "handler_rows.hpp"
 #include "interactions_fixture.hpp"
 
 namespace handlertest {
@@ -242,6 +243,87 @@ TEST_F(KegFuseBoxTest, TheEmptyHolderPassesTheTapToTheBox) {
     ASSERT_TRUE(tapOn("scene27Base"));
     EXPECT_TRUE(saysText("badly broken"));
 }
+
+class KegFuseBoxRowsTest : public RowTest {};
+
+// ---- each key and item alone -------------------------------------------------------------------
+
+// The panel follows the keg; the spill answers the item first, then the stick's state; the box
+// answers by its lid, then by the item; the holder gives back what lies in it; the switch sparks by
+// the lid and lights only a soaked torch.
+const Row kKegFuseBoxRows[] = {
+    {"20", "keg=locked", nullptr, sv::scene20Puzzle, Tap::Uses, "", "scene=21"},
+    {"20", "keg=open", nullptr, sv::scene20Puzzle, Tap::Uses, "", "scene=22"},
+    {"20", "keg=locked busy", nullptr, sv::scene20Puzzle, Tap::Uses, "", "scene=20"},
+    {"20", "keg=open busy", nullptr, sv::scene20Puzzle, Tap::Uses, "", "scene=20"},
+    {"20", "keg=empty kegempty_seen=yes stick=torch", "torch_item", sv::scene20Oil, Tap::Uses,
+     "The torch is now doused with gasoline", "stick=torchgas", "+PickUpFromDirt", nullptr, Kept::No, 1000},
+    {"20", "keg=empty kegempty_seen=yes stick=yes", "stick_item", sv::scene20Oil, Tap::Uses,
+     "needs to be wrapped in some cloth", "stick=yes", "-PickUpFromDirt", nullptr, Kept::Yes},
+    {"20", "keg=empty kegempty_seen=yes stick=torchgas", "stick_item", sv::scene20Oil, Tap::Uses,
+     "needs to be wrapped in some cloth"},
+    {"20", "keg=empty kegempty_seen=yes stick=yes", "wrench_item", sv::scene20Oil, Tap::Uses,
+     "That's all the gasoline from the barrel", "stick=yes", nullptr, nullptr, Kept::Yes},
+    {"20", "keg=empty kegempty_seen=yes stick=lit", "wrench_item", sv::scene20Oil, Tap::Uses,
+     "I don't need any more gasoline"},
+    {"20", "keg=empty kegempty_seen=yes stick=torchgas", nullptr, sv::scene20Oil, Tap::Uses,
+     "I don't need any more gasoline"},
+    {"20", "keg=empty kegempty_seen=yes stick=placed_gas", nullptr, sv::scene20Oil, Tap::Uses,
+     "I don't need any more gasoline"},
+    {"20", "keg=empty kegempty_seen=yes stick=placed_lit", nullptr, sv::scene20Oil, Tap::Uses,
+     "I don't need any more gasoline"},
+    {"20", "keg=empty kegempty_seen=yes stick=lit", nullptr, sv::scene20Oil, Tap::Uses,
+     "I don't need any more gasoline"},
+    {"20", "keg=empty kegempty_seen=yes stick=no", nullptr, sv::scene20Oil, Tap::Uses,
+     "That's all the gasoline from the barrel"},
+    {"20", "keg=empty kegempty_seen=yes stick=yes", nullptr, sv::scene20Oil, Tap::Uses,
+     "That's all the gasoline from the barrel"},
+    {"20", "keg=empty kegempty_seen=yes stick=torch", nullptr, sv::scene20Oil, Tap::Uses,
+     "That's all the gasoline from the barrel"},
+    {"20", "keg=empty kegempty_seen=yes stick=placed", nullptr, sv::scene20Oil, Tap::Uses,
+     "That's all the gasoline from the barrel"},
+
+    {"27", "fusebox=closed", "screwdriver_item", sv::scene27Lid, Tap::Uses, "", "fusebox=open",
+     "+PickUpFromMetal", "-scene27_closed", Kept::No},
+    {"27", "fusebox=closed stick=torch", "torch_item", sv::scene27Lid, Tap::Uses, kRefusal,
+     "fusebox=closed stick=torch", "-place_wood", "-scene27_torch", Kept::Yes},
+    {"27", "fusebox=closed", nullptr, sv::scene27Lid, Tap::Uses, "I need a tool to open this electric box",
+     "fusebox=closed"},
+    {"27", "fusebox=open stick=torch", "torch_item", sv::scene27Lid, Tap::Uses, "", "stick=placed",
+     "+place_wood", "+scene27_torch", Kept::No},
+    {"27", "fusebox=open stick=torchgas", "torchgas_item", sv::scene27Lid, Tap::Uses, "", "stick=placed_gas",
+     "+place_wood", "+scene27_torchgas", Kept::No},
+    {"27", "fusebox=open", "screwdriver_item", sv::scene27Lid, Tap::Uses, "The box looks badly broken",
+     nullptr, "-PickUpFromMetal", nullptr, Kept::Yes},
+    {"27", "fusebox=open stick=lit", "torchlit_item", sv::scene27Lid, Tap::Uses, "The box looks badly broken",
+     "stick=lit", "-place_wood", nullptr, Kept::Yes},
+    {"27", "fusebox=open", nullptr, sv::scene27Lid, Tap::Uses, "The box looks badly broken"},
+
+    {"27", "fusebox=open stick=placed", nullptr, sv::scene27Base, Tap::Uses, "", "stick=torch", "+PickUpBook",
+     "-scene27_torch"},
+    {"27", "fusebox=open stick=placed_gas", nullptr, sv::scene27Base, Tap::Uses, "", "stick=torchgas",
+     "+PickUpBook", "-scene27_torchgas"},
+    {"27", "fusebox=open stick=placed_lit", nullptr, sv::scene27Base, Tap::Uses, "", "stick=lit",
+     "+PickUpBook", "-scene27_torchlit -scene27_lit"},
+    {"27", "fusebox=open stick=placed busy", nullptr, sv::scene27Base, Tap::Passes, "", "stick=placed",
+     "-PickUpBook", "+scene27_torch"},
+    {"27", "fusebox=closed stick=placed", nullptr, sv::scene27Base, Tap::Passes, "", "stick=placed",
+     "-PickUpBook"},
+    {"27", "fusebox=open stick=lit", nullptr, sv::scene27Base, Tap::Passes, "", "stick=lit", "-PickUpBook"},
+
+    {"27", "fusebox=open fuseboxsparkseen=no", nullptr, sv::scene27Switch, Tap::Passes, "",
+     "fuseboxsparkseen=yes", "+MetalLevel1 +SparksLong -SparksLongDampened"},
+    {"27", "fusebox=closed fuseboxsparkseen=no", nullptr, sv::scene27Switch, Tap::Passes, "",
+     "fuseboxsparkseen=no", "+MetalLevel1 +SparksLongDampened -SparksLong"},
+    {"27", "fusebox=open stick=placed_gas", nullptr, sv::scene27Switch, Tap::Passes, "", "stick=placed_lit",
+     "+SparksLong", "+scene27_torchlit -scene27_torchgas", Kept::Any, 500},
+    {"27", "fusebox=open stick=placed", nullptr, sv::scene27Switch, Tap::Passes,
+     "The bandage alone isn't flammable enough", "stick=placed", nullptr, "+scene27_torch", Kept::Any, 2600},
+    {"27", "fusebox=open stick=torch", nullptr, sv::scene27Switch, Tap::Passes, "", "stick=torch", nullptr,
+     nullptr, Kept::Any, 2600},
+};
+
+TEST_F(KegFuseBoxRowsTest, EachKeyAndItemAloneGivesItsOwnAnswer) { expectRows(kKegFuseBoxRows); }
 
 }  // namespace
 }  // namespace handlertest

@@ -1,5 +1,6 @@
 // Handlers of the mine floor: the ladder lever's socket and its pull, the ladder at 19 with its move,
 // and the pick-ups of 23 and 24.
+#include "handler_rows.hpp"
 #include "interactions_fixture.hpp"
 
 namespace handlertest {
@@ -101,6 +102,34 @@ TEST_F(MineFloorTest, ThePickaxePadlockAndKeyAreTakenOnceEach) {
         advance(100);
     }
 }
+
+class MineFloorRowsTest : public RowTest {};
+
+// ---- each key and item alone -------------------------------------------------------------------
+
+// The ladder leads up only lowered and idle; the lever's socket takes the lever alone, and a placed
+// lever is pulled by any tap or drop.
+const Row kMineFloorRows[] = {
+    {"19", "ladder=down", nullptr, sv::scene19Ladder, Tap::Uses, "", "scene=51", "+MedalLadder"},
+    {"19", "ladder=down busy", nullptr, sv::scene19Ladder, Tap::Uses, "", "scene=19", "-MedalLadder"},
+    {"19", "ladder=up", nullptr, sv::scene19Ladder, Tap::Uses, "The ladder has to be lowered", "scene=19"},
+    {"19", "ladder=up busy", nullptr, sv::scene19Ladder, Tap::Uses, "The ladder has to be lowered",
+     "scene=19"},
+    {"23", "lever=yes", "ladderlever_item", sv::scene23Lever, Tap::Passes, "", "lever=up ladder=up",
+     "+PlaceMedium", "+scene23_leverup", Kept::No},
+    {"23", "lever=no", "ladderlever_item", sv::scene23Lever, Tap::Passes, "", "lever=up ladder=up",
+     "+PlaceMedium", "+scene23_leverup", Kept::No},
+    {"23", "lever=yes", "wrench_item", sv::scene23Lever, Tap::Passes, kRefusal, "lever=yes", "-PlaceMedium",
+     "-scene23_leverup", Kept::Yes},
+    {"23", "lever=yes", nullptr, sv::scene23Lever, Tap::Passes, "Something is missing here", "lever=yes"},
+    {"23", "lever=up", nullptr, sv::scene23Lever, Tap::Passes, "", "lever=down ladder=down", "+SwitchOff",
+     "-scene23_leverup +scene23_leverdown"},
+    {"23", "lever=up", "wrench_item", sv::scene23Lever, Tap::Passes, "", "lever=down ladder=down",
+     "+SwitchOff", nullptr, Kept::Yes},
+    {"23", "lever=down ladder=down", nullptr, sv::scene23Lever, Tap::Passes, "", "lever=down", "-SwitchOff"},
+};
+
+TEST_F(MineFloorRowsTest, EachKeyItemAndBusyCaseAloneGivesItsOwnAnswer) { expectRows(kMineFloorRows); }
 
 }  // namespace
 }  // namespace handlertest

@@ -1,5 +1,6 @@
 // Handlers of the sewers and the river (130 to 153): the supply door's timed way in, the blinking lamp,
 // the two drain valves and the basin they fill, the textbook's close-up, the pick-ups and the looks.
+#include "handler_rows.hpp"
 #include "interactions_fixture.hpp"
 #include "screenview/locations/location.hpp"
 
@@ -181,6 +182,84 @@ TEST_F(SewersTest, LooksSpeakTheirLineAndUseTheTapAsTheirRowSays) {
         {"153", sv::scene153River, "too fast to have frozen", true, {{"season", "winter"}}},
     });
 }
+
+class SewersRowsTest : public RowTest {};
+
+// ---- each key and item alone -------------------------------------------------------------------
+
+// The padlock by its state, the chisel's and the item; the door by the padlock and the busy flag;
+// the basin and its drains by the two valves, each alone and both; each valve by its own key and the
+// other's; the textbook's title strip by the open book and the language; the stream by the season.
+const Row kSewerRows[] = {
+    {"130", "sewer_padlock=off sewer_supplydoor=open", "hammer_item", sv::scene130Padlock, Tap::Passes, "",
+     nullptr, "-CrowbarAction", nullptr, Kept::Yes},
+    {"130", "sewer_padlock=on chisel=placed", "hammer_item", sv::scene130Padlock, Tap::Uses, "",
+     "sewer_padlock=off sewer_supplydoor=open", "+CrowbarAction", "-scene130_padlock -scene130_chisel",
+     Kept::No},
+    {"130", "sewer_padlock=on chisel=placed", nullptr, sv::scene130Padlock, Tap::Uses, "needs a good blow",
+     "sewer_padlock=on"},
+    {"130", "sewer_padlock=on chisel=placed", "crowbar_item", sv::scene130Padlock, Tap::Uses,
+     "needs a good blow", "sewer_padlock=on", nullptr, nullptr, Kept::Yes},
+    {"130", "sewer_padlock=on chisel=yes", "chisel_item", sv::scene130Padlock, Tap::Uses, "", "chisel=placed",
+     "+Latch_Metal_1", "+scene130_chisel", Kept::No},
+    {"130", "sewer_padlock=on chisel=combined", "hammerchisel_item", sv::scene130Padlock, Tap::Uses, "",
+     "sewer_padlock=off sewer_supplydoor=open", "+CrowbarAction", "-scene130_padlock", Kept::No},
+    {"130", "sewer_padlock=on chisel=yes", "hammer_item", sv::scene130Padlock, Tap::Uses,
+     "A hammer by itself won't break", "sewer_padlock=on", "-CrowbarAction", nullptr, Kept::Yes},
+    {"130", "sewer_padlock=on", "crowbar_item", sv::scene130Padlock, Tap::Uses,
+     "The shackle won't give to prying", "sewer_padlock=on", nullptr, nullptr, Kept::Yes},
+    {"130", "sewer_padlock=on", "wrench_item", sv::scene130Padlock, Tap::Uses, kRefusal, "sewer_padlock=on",
+     nullptr, nullptr, Kept::Yes},
+    {"130", "sewer_padlock=on", nullptr, sv::scene130Padlock, Tap::Uses,
+     "A rusty padlock holds the door shut"},
+    {"130", "sewer_padlock=on", nullptr, sv::scene130Door, Tap::Uses, "The padlock keeps this door shut",
+     "sewer_supplydoor=closed"},
+    {"130", "sewer_padlock=off", nullptr, sv::scene130Door, Tap::Uses, "", "sewer_supplydoor=open scene=151",
+     "+OpenSqueaky3", nullptr, Kept::Any, 600},
+    {"130", "sewer_padlock=off busy", nullptr, sv::scene130Door, Tap::Uses, "", "scene=130", "-OpenSqueaky3",
+     nullptr, Kept::Any, 600},
+
+    {"135", "sewer_valve1=on sewer_valve2=on", nullptr, sv::scene135Base, Tap::Uses, "full of dirty water"},
+    {"135", "sewer_valve1=on sewer_valve2=off", nullptr, sv::scene135Base, Tap::Uses, "An empty basin"},
+    {"135", "sewer_valve1=off sewer_valve2=on", nullptr, sv::scene135Base, Tap::Uses, "An empty basin"},
+    {"135", "sewer_valve1=off sewer_valve2=off", nullptr, sv::scene135Base, Tap::Uses, "An empty basin"},
+    {"135", "sewer_valve1=on sewer_valve2=on", nullptr, sv::scene135Drain, Tap::Passes, ""},
+    {"135", "sewer_valve1=on sewer_valve2=off", nullptr, sv::scene135Drain, Tap::Uses,
+     "These are drain pipes"},
+    {"135", "sewer_valve1=off sewer_valve2=on", nullptr, sv::scene135Drain, Tap::Uses,
+     "These are drain pipes"},
+    {"135", "sewer_valve1=off sewer_valve2=off", nullptr, sv::scene135Drain, Tap::Uses,
+     "These are drain pipes"},
+
+    {"142", "sewer_valve2=off sewer_valve1=off", nullptr, sv::scene142Valve, Tap::Uses, "", "sewer_valve2=on",
+     "+ValveTurning -PumpSuccess"},
+    {"142", "sewer_valve2=off sewer_valve1=on", nullptr, sv::scene142Valve, Tap::Uses, "", "sewer_valve2=on",
+     "+ValveTurning +PumpSuccess"},
+    {"142", "sewer_valve2=on sewer_valve1=on", nullptr, sv::scene142Valve, Tap::Uses,
+     "This valve should stay open", "sewer_valve2=on", "-ValveTurning -PumpSuccess"},
+    {"148", "sewer_valve1=off sewer_valve2=off", nullptr, sv::scene148Valve, Tap::Passes, "",
+     "sewer_valve1=on", "+ValveTurning -PumpSuccess"},
+    {"148", "sewer_valve1=off sewer_valve2=on", nullptr, sv::scene148Valve, Tap::Passes, "",
+     "sewer_valve1=on", "+ValveTurning +PumpSuccess"},
+    {"148", "sewer_valve1=on sewer_valve2=off", nullptr, sv::scene148Valve, Tap::Passes,
+     "This valve should stay open", "sewer_valve1=on", "-ValveTurning"},
+
+    {"144", "sewer_barpzl=open textbookseen=no", nullptr, sv::scene144Book, Tap::Uses, "", "textbookseen=yes",
+     "+BookPickup", "+scene144_book +scene144_textbook -scene144_base"},
+    {"144", "sewer_barpzl=open", nullptr, sv::scene144BookTitle, Tap::Uses, "Homework? Down here?", nullptr,
+     nullptr, nullptr, Kept::Any, 0, sv::scene144Book},
+    {"144", "sewer_barpzl=open", nullptr, sv::scene144BookTitle, Tap::Passes, ""},
+    {"144", "sewer_barpzl=open language=french", nullptr, sv::scene144BookTitle, Tap::Passes, "", nullptr,
+     nullptr, nullptr, Kept::Any, 0, sv::scene144Book},
+    {"144", "sewer_barpzl=open", nullptr, sv::scene144BookForeground, Tap::Uses, "A maths textbook", nullptr,
+     nullptr, nullptr, Kept::Any, 0, sv::scene144Book},
+    {"144", "sewer_barpzl=open", nullptr, sv::scene144BookForeground, Tap::Passes, ""},
+
+    {"153", "season=summer", nullptr, sv::scene153River, Tap::Uses, "A stream. It should lead to a lake"},
+    {"153", "season=winter", nullptr, sv::scene153River, Tap::Uses, "The water runs too fast to have frozen"},
+};
+
+TEST_F(SewersRowsTest, EachKeyItemAndBusyCaseAlone) { expectRows(kSewerRows); }
 
 }  // namespace
 }  // namespace handlertest

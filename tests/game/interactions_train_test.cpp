@@ -1,5 +1,6 @@
 // Handlers of the carriage and the storage yard: the window and the pipe by drop and by selection,
 // the pick-ups and the container lines that depend on which container was entered first.
+#include "handler_rows.hpp"
 #include "interactions_fixture.hpp"
 #include "screenview/locations/location.hpp"
 
@@ -141,6 +142,47 @@ TEST_F(TrainTest, TheContainerEnteredSecondSaysItWasEmptiedLikeTheOther) {
         advance(100);
     }
 }
+
+class TrainRowsTest : public RowTest {};
+
+// ---- each key and item alone -------------------------------------------------------------------
+
+// Written from the handlers' rules, one row per case: the window wants the pipe and nothing else,
+// the pipe the saw, and the container line follows which container was built first.
+const Row kTrainRows[] = {
+    {"3", "trainwindow=no", "trainpipe_item", sv::scene3Window, Tap::Passes, "", "trainwindow=yes scene=3",
+     "+WindowShatter", "-scene3_window -scene3_window_off", Kept::No},
+    {"3", "trainwindow=no", "wrench_item", sv::scene3Window, Tap::Passes, "I need something heavier",
+     "trainwindow=no", "-WindowShatter", "+scene3_window", Kept::Yes},
+    {"3", "trainwindow=no", nullptr, sv::scene3Window, Tap::Passes, "The window cracked in the crash",
+     "trainwindow=no"},
+    {"3", "trainwindow=yes", nullptr, sv::scene3Window, Tap::Passes, "", "scene=5"},
+    {"3", "trainwindow=yes", "wrench_item", sv::scene3Window, Tap::Passes, "", "scene=5", nullptr, nullptr,
+     Kept::Yes},
+    {"4", "trainpipe=no", "bonesaw_item", sv::scene4Pipe, Tap::Passes, "", "trainpipe=cut", "+SawMetal",
+     "-scene4_pipe -scene4_pipe_off", Kept::No},
+    {"4", "trainpipe=no", "wrench_item", sv::scene4Pipe, Tap::Passes, "This pipe doesn't look very strong",
+     "trainpipe=no", "-SawMetal", "+scene4_pipe", Kept::Yes},
+    {"4", "trainpipe=no", nullptr, sv::scene4Pipe, Tap::Passes, "This pipe doesn't look very strong",
+     "trainpipe=no"},
+    {"4", "trainpipe=cut", nullptr, sv::scene4Pipe, Tap::Passes, "I picked up a metal pipe", "trainpipe=yes",
+     "+PickUpFromMetal", "-scene4_pipecut -scene4_pipecut_off"},
+    {"4", "trainpipe=cut", "bonesaw_item", sv::scene4Pipe, Tap::Passes, "I picked up a metal pipe",
+     "trainpipe=yes", nullptr, nullptr, Kept::Yes},
+    {"4", "trainpipe=yes", nullptr, sv::scene4Pipe, Tap::Passes, "", "trainpipe=yes", "-PickUpFromMetal"},
+    {"13", "storagecontainerfirst=1", nullptr, sv::scene13Clutter, Tap::Passes,
+     "emptied out, much like the other"},
+    {"13", "storagecontainerfirst=2", nullptr, sv::scene13Clutter, Tap::Passes, "Nothing useful there."},
+    {"13", "storagecontainerfirst=none", nullptr, sv::scene13Clutter, Tap::Passes, "Nothing useful there.",
+     "storagecontainerfirst=2"},
+    {"14", "storagecontainerfirst=2", nullptr, sv::scene14Clutter, Tap::Passes,
+     "emptied out, much like the other"},
+    {"14", "storagecontainerfirst=1", nullptr, sv::scene14Clutter, Tap::Passes, "Nothing useful there."},
+    {"14", "storagecontainerfirst=none", nullptr, sv::scene14Clutter, Tap::Passes, "Nothing useful there.",
+     "storagecontainerfirst=1"},
+};
+
+TEST_F(TrainRowsTest, EachKeyAndItemAloneGivesItsOwnAnswer) { expectRows(kTrainRows); }
 
 }  // namespace
 }  // namespace handlertest

@@ -1,6 +1,7 @@
 // Handlers of the tunnel control rooms and the excavation tunnels (97 to 106, 119 to 128): the clock
 // traffic lights, the drip spot's bucket, the cage's padlock, the pick-ups and the sewer descent under
 // the black curtain.
+#include "handler_rows.hpp"
 #include "interactions_fixture.hpp"
 #include "screenview/locations/location.hpp"
 
@@ -270,6 +271,62 @@ TEST_F(TunnelsTest, TheDescentHoldsEveryTapUntilTheCurtainHasLiftedAt128) {
     ASSERT_TRUE(tapOn("scene128toSubAct2"));
     EXPECT_TRUE(saysText("no going back"));
 }
+
+class TunnelsRowsTest : public RowTest {};
+
+// ---- each key and item alone -------------------------------------------------------------------
+
+// The tunnel rooms: the traffic light speaks until the memory lock is solved; the drip spot answers
+// by the bucket's state first and only then by the item.
+const Row kTunnelRoomRows[] = {
+    {"100", "mempuzzle=0", nullptr, sv::scene100TrafficLight, Tap::Uses, "An old traffic light"},
+    {"100", "mempuzzle=2", nullptr, sv::scene100TrafficLight, Tap::Uses, "An old traffic light"},
+    {"100", "mempuzzle=3", nullptr, sv::scene100TrafficLight, Tap::Passes, ""},
+    {"103", "bucket=oil", nullptr, sv::scene103DripSpot, Tap::Passes, "I don't need any more oil",
+     "bucket=oil"},
+    {"103", "bucket=oil", "wrench_item", sv::scene103DripSpot, Tap::Passes, "I don't need any more oil",
+     "bucket=oil", nullptr, nullptr, Kept::Yes},
+    {"103", "bucket=placed", nullptr, sv::scene103DripSpot, Tap::Passes, "The bucket is full of oil now",
+     "bucket=oil", "+PickUpWood2", "-scene103_bucket -scene103_oil"},
+    {"103", "bucket=placed", "wrench_item", sv::scene103DripSpot, Tap::Passes,
+     "The bucket is full of oil now", "bucket=oil", nullptr, nullptr, Kept::Yes},
+    {"103", "bucket=yes", "bucket_item", sv::scene103DripSpot, Tap::Passes, "", "bucket=placed",
+     "+Object_Metal_Pickup_1", "+scene103_bucket +scene103_oil", Kept::No},
+    {"103", "bucket=yes", "wrench_item", sv::scene103DripSpot, Tap::Passes, "Oil is dripping here",
+     "bucket=yes", nullptr, "-scene103_bucket", Kept::Yes},
+    {"103", "bucket=yes", nullptr, sv::scene103DripSpot, Tap::Passes, "Oil is dripping here", "bucket=yes"},
+    {"103", "bucket=no", nullptr, sv::scene103DripSpot, Tap::Passes, "Oil is dripping here", "bucket=no"},
+};
+
+// The excavation: the cage's padlock wants the excavator keys; the binoculars and the cement bags
+// answer only once the cage is open; the sewer plate leads to its knobs or, open, down, and neither
+// while busy.
+const Row kExcavationRows[] = {
+    {"119", "tunnelcage=closed", "excavatorkeys_item", sv::scene119Padlock, Tap::Uses, "", "tunnelcage=open",
+     "+OpenSqueaky3", "+scene119_open +scene119_binos -scene119_base", Kept::No},
+    {"119", "tunnelcage=closed", "wrench_item", sv::scene119Padlock, Tap::Uses, kRefusal, "tunnelcage=closed",
+     "-OpenSqueaky3", "+scene119_base", Kept::Yes},
+    {"119", "tunnelcage=closed", nullptr, sv::scene119Padlock, Tap::Uses, "Locked with a padlock",
+     "tunnelcage=closed"},
+    {"119", "tunnelcage=open", nullptr, sv::scene119Padlock, Tap::Passes, ""},
+    {"119", "tunnelcage=open binos=no", nullptr, sv::scene119Binos, Tap::Uses, "A pair of binoculars",
+     "binos=yes", "+PickUpBolts", "-scene119_binos"},
+    {"119", "tunnelcage=closed binos=no", nullptr, sv::scene119Binos, Tap::Passes, "", "binos=no",
+     "-PickUpBolts"},
+    {"119", "tunnelcage=open binos=yes", nullptr, sv::scene119Binos, Tap::Passes, "", "binos=yes",
+     "-PickUpBolts"},
+    {"119", "tunnelcage=open", nullptr, sv::scene119Boxes, Tap::Uses, "Heavy sacks of cement"},
+    {"119", "tunnelcage=closed", nullptr, sv::scene119Boxes, Tap::Passes, ""},
+    {"126", "sewerplate=closed", nullptr, sv::scene126SewerPlate, Tap::Uses, "", "scene=127"},
+    {"126", "sewerplate=closed busy", nullptr, sv::scene126SewerPlate, Tap::Passes, "", "scene=126"},
+    {"126", "sewerplate=open", nullptr, sv::scene126SewerPlate, Tap::Uses, "", "scene=128", "+MedalLadder",
+     nullptr, Kept::Any, 1300},
+    {"126", "sewerplate=open busy", nullptr, sv::scene126SewerPlate, Tap::Passes, "", "scene=126",
+     "-MedalLadder", nullptr, Kept::Any, 1300},
+};
+
+TEST_F(TunnelsRowsTest, TunnelRoomsEachKeyAndItemAlone) { expectRows(kTunnelRoomRows); }
+TEST_F(TunnelsRowsTest, ExcavationEachKeyItemAndBusyCaseAlone) { expectRows(kExcavationRows); }
 
 }  // namespace
 }  // namespace handlertest

@@ -2,6 +2,7 @@
 // card handed to its puzzle, the blueprint swap's fade, the trap door's busy flag, the wooden pieces
 // starting the box's puzzle at the darkness of that moment and the darkness loop, the close-ups of 53
 // and the diary's pages.
+#include "handler_rows.hpp"
 #include "interactions_fixture.hpp"
 #include "puzzles/puzzle.hpp"
 #include "screenview/locations/location.hpp"
@@ -253,6 +254,104 @@ TEST_F(WoodenDarkTest, TheDiaryGivesTheCardFirstThenTurnsBetweenExactlyOnePageEa
     }
     EXPECT_EQ(get("mazecard"), "yes");
 }
+
+class WoodenDarkRowsTest : public RowTest {};
+
+// ---- each key and item alone -------------------------------------------------------------------
+
+// The locker's pieces lie there once it is open; the trap door leads down only with the winch up and
+// both chain and padlock placed; each hook answers at its own winch height; the hook at 39 takes the
+// chain, then the padlock, in that order; the box at 45 and the door at 47 want their one item.
+const Row kWoodenDarkRows[] = {
+    {"31", "woodrm_locker=open woodpieces=no", nullptr, sv::scene31Pieces, Tap::Uses,
+     "Some ornamental wooden pieces", "woodpieces=yes", "+PickUpBolts", "-scene31_pieces"},
+    {"31", "woodrm_locker=closed woodpieces=no", nullptr, sv::scene31Pieces, Tap::Passes, "", "woodpieces=no",
+     "-PickUpBolts"},
+    {"31", "woodrm_locker=open woodpieces=yes", nullptr, sv::scene31Pieces, Tap::Passes, "",
+     "woodpieces=yes"},
+
+    {"33", "mazecard=yes", "mazecard_item", sv::scene33Maze, Tap::Uses, "", "mazecard=placed", "+PickUpCard",
+     nullptr, Kept::No},
+    {"33", "mazecard=yes", "chain_item", sv::scene33Maze, Tap::Passes, "Someone must really like mazes",
+     "mazecard=yes", nullptr, nullptr, Kept::Yes},
+    {"33", "mazecard=no", nullptr, sv::scene33Maze, Tap::Passes, "Someone must really like mazes"},
+    {"33", "mazecard=placed", "chain_item", sv::scene33Maze, Tap::Passes, "", "mazecard=placed", nullptr,
+     nullptr, Kept::Yes},
+
+    {"38", "winch=up woodpadlock=placed chain=placed", nullptr, sv::scene38Downstairs, Tap::Uses, "",
+     "scene=41"},
+    {"38", "winch=up woodpadlock=placed chain=placed busy", nullptr, sv::scene38Downstairs, Tap::Uses, "",
+     "scene=38"},
+    {"38", "winch=up woodpadlock=placed chain=yes", nullptr, sv::scene38Downstairs, Tap::Uses,
+     "too heavy to open by hand", "scene=38"},
+    {"38", "winch=up woodpadlock=yes chain=placed", nullptr, sv::scene38Downstairs, Tap::Uses,
+     "too heavy to open by hand", "scene=38"},
+    {"38", "winch=up woodpadlock=yes chain=no", nullptr, sv::scene38Downstairs, Tap::Uses,
+     "too heavy to open by hand", "scene=38"},
+    {"38", "winch=mid woodpadlock=placed chain=placed", nullptr, sv::scene38Downstairs, Tap::Passes, "",
+     "scene=38"},
+    {"38", "winch=down woodpadlock=placed chain=placed", nullptr, sv::scene38Downstairs, Tap::Passes, "",
+     "scene=38"},
+    {"38", "winch=up chain=no", nullptr, sv::scene38Wheels, Tap::Uses, "Some old wheels."},
+    {"38", "winch=up chain=placed", nullptr, sv::scene38Wheels, Tap::Passes, ""},
+    {"38", "winch=mid chain=no", nullptr, sv::scene38Wheels, Tap::Passes, ""},
+    {"38", "winch=down chain=no", nullptr, sv::scene38Wheels, Tap::Passes, ""},
+    {"38", "winch=down", nullptr, sv::scene38Hook, Tap::Uses, "", "scene=39"},
+    {"38", "winch=down busy", nullptr, sv::scene38Hook, Tap::Passes, "", "scene=38"},
+    {"38", "winch=mid woodpadlock=placed", nullptr, sv::scene38Hook, Tap::Passes, "try raising the winch"},
+    {"38", "winch=mid woodpadlock=yes", nullptr, sv::scene38Hook, Tap::Passes, "should be lowered further"},
+    {"38", "winch=up woodpadlock=yes", nullptr, sv::scene38Hook, Tap::Passes, "", "scene=38"},
+    {"38", "winch=up woodpadlock=yes", nullptr, sv::scene38HookUp, Tap::Uses,
+     "meant for opening the trap door"},
+    {"38", "winch=up woodpadlock=placed", nullptr, sv::scene38HookUp, Tap::Passes, ""},
+    {"38", "winch=mid woodpadlock=yes", nullptr, sv::scene38HookUp, Tap::Passes, ""},
+    {"38", "winch=down woodpadlock=yes", nullptr, sv::scene38HookUp, Tap::Passes, ""},
+
+    {"39", "chain=yes woodpadlock=yes", "chain_item", sv::scene39Hook, Tap::Uses, "",
+     "chain=placed woodpadlock=yes", "+PlaceChain", "+scene39_detach", Kept::No},
+    {"39", "chain=yes woodpadlock=yes", "padlock_item", sv::scene39Hook, Tap::Uses, kRefusal,
+     "chain=yes woodpadlock=yes", "-PlacePadlock", "-scene39_attach", Kept::Yes},
+    {"39", "chain=yes woodpadlock=yes", nullptr, sv::scene39Hook, Tap::Uses, "too far away to latch onto",
+     "chain=yes"},
+    {"39", "chain=placed woodpadlock=yes", "padlock_item", sv::scene39Hook, Tap::Uses, "",
+     "woodpadlock=placed", "+PlacePadlock", "+scene39_attach -scene39_detach", Kept::No},
+    {"39", "chain=placed woodpadlock=yes", "wrench_item", sv::scene39Hook, Tap::Uses, kRefusal,
+     "woodpadlock=yes", nullptr, nullptr, Kept::Yes},
+    {"39", "chain=placed woodpadlock=yes", nullptr, sv::scene39Hook, Tap::Uses,
+     "something must link it together", "woodpadlock=yes"},
+    {"39", "chain=placed woodpadlock=placed", nullptr, sv::scene39Hook, Tap::Passes,
+     "the padlock will hold the trap door's weight"},
+    {"39", "chain=placed woodpadlock=placed", "wrench_item", sv::scene39Hook, Tap::Passes,
+     "the padlock will hold the trap door's weight", nullptr, nullptr, nullptr, Kept::Yes},
+
+    {"45", "woodpieces=yes", "woodpieces_item", sv::scene45AddPuzzlePieces, Tap::Uses, "",
+     "woodpieces=placed", "+PlaceMedium", "-scene45_base -black_rect", Kept::No},
+    {"45", "woodpieces=yes", "crowbar_item", sv::scene45AddPuzzlePieces, Tap::Uses,
+     "Something is missing from here", "woodpieces=yes", "-PlaceMedium", "+black_rect", Kept::Yes},
+    {"45", "woodpieces=no", nullptr, sv::scene45AddPuzzlePieces, Tap::Uses, "Something is missing from here",
+     "woodpieces=no"},
+    {"45", "woodpieces=placed", nullptr, sv::scene45AddPuzzlePieces, Tap::Passes, ""},
+
+    {"47", "explosivedoor=closed", "crowbar_item", sv::scene47Door, Tap::Passes, "",
+     "explosivedoor=open scene=47", "+OpenWoodenDoor", "-scene47_closed", Kept::Yes},
+    {"47", "explosivedoor=closed", "tnt_item", sv::scene47Door, Tap::Passes, kRefusal, "explosivedoor=closed",
+     "-OpenWoodenDoor", "+scene47_closed", Kept::Yes},
+    {"47", "explosivedoor=closed", nullptr, sv::scene47Door, Tap::Passes, "The door is boarded up",
+     "explosivedoor=closed"},
+    {"47", "explosivedoor=open", nullptr, sv::scene47Door, Tap::Uses, "", "scene=50"},
+    {"47", "explosivedoor=open", "crowbar_item", sv::scene47Door, Tap::Uses, "", "scene=50", nullptr, nullptr,
+     Kept::Yes},
+    {"47", "explosivedoor=open busy", nullptr, sv::scene47Door, Tap::Passes, "", "scene=47"},
+
+    // The shelf's close-up: its foreground speaks only while it is open.
+    {"48", "", nullptr, sv::scene48Foreground, Tap::Passes, ""},
+    {"48", "", nullptr, sv::scene48Foreground, Tap::Uses, "How did this end up down here", nullptr, nullptr,
+     nullptr, Kept::Any, 0, sv::scene48Shield},
+    {"48", "", nullptr, sv::scene48Shield, Tap::Passes, "", nullptr, "-PickUpMagazine", "+scene48_shield",
+     Kept::Any, 0, sv::scene48Shield},
+};
+
+TEST_F(WoodenDarkRowsTest, EachKeyItemAndBusyCaseAloneGivesItsOwnAnswer) { expectRows(kWoodenDarkRows); }
 
 }  // namespace
 }  // namespace handlertest
