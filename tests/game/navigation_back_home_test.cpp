@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "handler_rows.hpp"
 #include "navigation_fixture.hpp"
 #include "puzzles/puzzle.hpp"
 #include "screenview/interactions/handlers.hpp"
@@ -295,6 +296,120 @@ TEST_F(HomeTest, HomeFromADreamSceneRemovesTheGroupInItsSlot) {
     EXPECT_TRUE(dream->isRemoved());
     EXPECT_FALSE(sv::screenExists());
 }
+
+using handlertest::Kept;
+using handlertest::kRefusal;
+using handlertest::Row;
+using handlertest::Tap;
+
+class BackRowsTest : public handlertest::RowTest {};
+
+// ---- each key and busy case alone --------------------------------------------------------------
+
+// The starred entries of the parent map written out from their rules: each keyed sound with its key
+// holding and not (the sound's own name checked), both sides of each chosen parent, and the refusals
+// with the busy flag set and clear.
+const Row kBackRows[] = {
+    {"12", "shipcont=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=13", "+OpenGate"},
+    {"12", "shipcont=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=11", "-OpenGate"},
+    {"18", "woodpadlock=unlocked", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=24",
+     "+MetalTackleBox"},
+    {"18", "woodpadlock=locked", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=24",
+     "-MetalTackleBox"},
+    {"18", "woodpadlock=unlocked busy", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=18",
+     "-MetalTackleBox"},
+    {"21", "keg=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=20", "+OpenDoor"},
+    {"21", "keg=open busy", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=21", "+OpenDoor"},
+    {"21", "keg=locked", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=20", "-OpenDoor"},
+    {"21", "keg=locked busy", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=21", "-OpenDoor"},
+    {"32", "woodrm_locker=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=31",
+     "+OpenLockerDoor"},
+    {"32", "woodrm_locker=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=31",
+     "-OpenLockerDoor"},
+    {"45", "woodenbox=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=49", "+OpenToolbox"},
+    {"45", "woodenbox=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=49", "-OpenToolbox"},
+    {"65", "", nullptr, sv::gobackButtonClick, Tap::Uses, &lines::kNotGoingBackIn, "scene=65"},
+    {"65", "busy", nullptr, sv::gobackButtonClick, Tap::Uses, &lines::kNotGoingBackIn, "scene=65"},
+    {"70", "shelfpuzzle1=yes shelfpuzzle2=yes shelfpuzzle3=yes", nullptr, sv::gobackButtonClick, Tap::Uses,
+     "", "scene=69", "+DrawerMetalOpening"},
+    {"70", "shelfpuzzle1=yes shelfpuzzle2=yes shelfpuzzle3=yes busy", nullptr, sv::gobackButtonClick,
+     Tap::Uses, "", "scene=70", "+DrawerMetalOpening"},
+    {"70", "shelfpuzzle1=no shelfpuzzle2=yes shelfpuzzle3=yes", nullptr, sv::gobackButtonClick, Tap::Uses, "",
+     "scene=69", "-DrawerMetalOpening"},
+    {"71", "shelfpuzzle1=yes shelfpuzzle2=no shelfpuzzle3=yes", nullptr, sv::gobackButtonClick, Tap::Uses, "",
+     "scene=69", "-DrawerMetalOpening"},
+    {"72", "shelfpuzzle1=yes shelfpuzzle2=yes shelfpuzzle3=no", nullptr, sv::gobackButtonClick, Tap::Uses, "",
+     "scene=69", "-DrawerMetalOpening"},
+    {"72", "shelfpuzzle1=yes shelfpuzzle2=yes shelfpuzzle3=yes", nullptr, sv::gobackButtonClick, Tap::Uses,
+     "", "scene=69", "+DrawerMetalOpening"},
+    {"73", "bunkerdoor=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=66", "+OpenBunkerDoor"},
+    {"73", "bunkerdoor=open busy", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=73",
+     "+OpenBunkerDoor"},
+    {"73", "bunkerdoor=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=66", "-OpenBunkerDoor"},
+    {"86", "busy", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=86", "-Metal_Door_Open_3"},
+    {"117", "cabincabinet=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=115",
+     "+Metal_Door_Open_4"},
+    {"117", "cabincabinet=open busy", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=117",
+     "+Metal_Door_Open_4"},
+    {"117", "cabincabinet=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=115",
+     "-Metal_Door_Open_4"},
+    {"127", "sewerplate=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=126", "+ManHoleSound"},
+    {"127", "sewerplate=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=126", "-ManHoleSound"},
+    {"145", "sewer_barpzl=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=144", "+MoveBox"},
+    {"145", "sewer_barpzl=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=144", "-MoveBox"},
+    {"146", "sewer_arrowdoor=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=147",
+     "+OpenSqueaky3"},
+    {"146", "sewer_arrowdoor=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=147",
+     "-OpenSqueaky3"},
+    {"158", "fishing_box=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=157",
+     "+MetalTackleBox"},
+    {"158", "fishing_box=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=157",
+     "-MetalTackleBox"},
+    {"167", "season=winter coat=no", nullptr, sv::gobackButtonClick, Tap::Uses, &lines::kColderOutside,
+     "scene=167", "-Wood_Door_Open_4"},
+    {"167", "season=winter coat=no busy", nullptr, sv::gobackButtonClick, Tap::Uses, &lines::kColderOutside,
+     "scene=167"},
+    {"167", "season=winter coat=yes", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=164",
+     "+Wood_Door_Open_4"},
+    {"167", "season=summer coat=no", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=164",
+     "+Wood_Door_Open_4"},
+    {"167", "season=summer coat=yes", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=164",
+     "+Wood_Door_Open_4"},
+    {"167", "season=summer coat=no busy", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=167",
+     "-Wood_Door_Open_4"},
+    {"175", "waterwheel_house=unlocked", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=176",
+     "+Wood_Door_Open_3"},
+    {"175", "waterwheel_house=locked", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=174",
+     "-Wood_Door_Open_3"},
+    {"188", "camp_box=unlocked", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=187",
+     "+metal_box_open"},
+    {"188", "camp_box=locked", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=187", "-metal_box_open"},
+    {"194", "", nullptr, sv::gobackButtonClick, Tap::Uses, &lines::kGondolaNotAgain, "scene=194"},
+    {"194", "busy", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=194"},
+    {"221", "bunkersymboldoor=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=220",
+     "+OpenBunkerDoor"},
+    {"221", "bunkersymboldoor=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=220",
+     "-OpenBunkerDoor"},
+    {"222", "medicalcabinet=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=218",
+     "+OpenBathroomStall"},
+    {"222", "medicalcabinet=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=218",
+     "-OpenBathroomStall"},
+    {"224", "cellardoor=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=202", "-OpenSqueaky3"},
+    {"224", "cellardoor=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=211", "+OpenSqueaky3"},
+    {"225", "portablefencedarea=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=238",
+     "-Metal_Door_Open_4"},
+    {"225", "portablefencedarea=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=240",
+     "+Metal_Door_Open_4"},
+    {"226", "bunkerdoormain=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=209"},
+    {"226", "bunkerdoormain=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=208"},
+    {"252", "windexbox=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=251", "+OpenToolbox"},
+    {"252", "windexbox=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=251", "-OpenToolbox"},
+    {"256", "excavatorlid=open", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=255", "+OpenSqueaky2"},
+    {"256", "excavatorlid=closed", nullptr, sv::gobackButtonClick, Tap::Uses, "", "scene=255",
+     "-OpenSqueaky2"},
+};
+
+TEST_F(BackRowsTest, EachKeyAndBusyCaseAloneGivesTheParentSoundAndLineOfItsRule) { expectRows(kBackRows); }
 
 }  // namespace
 }  // namespace navtest

@@ -2,6 +2,7 @@
 // crossbow at the satchel and the gondola crossing under the black curtain.
 #include <string>
 
+#include "handler_rows.hpp"
 #include "navigation_fixture.hpp"
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/location.hpp"
@@ -427,6 +428,192 @@ TEST_F(MoveTest, LeavingTheScreenMidCrossingEndsItsSteps) {
     EXPECT_FALSE(sv::screenExists());
     EXPECT_EQ(get("scene"), "191");  // the fade to black never ended
 }
+
+using handlertest::Kept;
+using handlertest::kRefusal;
+using handlertest::Row;
+using handlertest::Tap;
+
+class GateRowsTest : public handlertest::RowTest {};
+
+// ---- each key, item and busy case alone --------------------------------------------------------
+
+// Every gate, chosen target, door and shot written out from its rule, with the refusal line the rule
+// gives for each value of its key: a table that read the moves' own conditions could not tell two
+// swapped lines apart.
+const Row kGateRows[] = {
+    {"5", "electricbox=complete", nullptr, sv::scene5to8, Tap::Passes, "", "scene=8"},
+    {"5", "electricbox=open", nullptr, sv::scene5to8, Tap::Passes, &lines::kPassageTooDark, "scene=5"},
+    {"5", "electricbox=closed busy", nullptr, sv::scene5to8, Tap::Passes, &lines::kPassageTooDark, "scene=5"},
+    {"26", "stick=lit", nullptr, sv::scene26to43, Tap::Passes, "", "scene=43"},
+    {"26", "stick=placed_lit", nullptr, sv::scene26to43, Tap::Passes, &lines::kNeedLightInThere, "scene=26"},
+    {"102", "bucket=placed", nullptr, sv::scene102to103, Tap::Uses, "", "scene=103"},
+    {"102", "bucket=oil", nullptr, sv::scene102to103, Tap::Passes, &lines::kNoMoreOil, "scene=102"},
+    {"102", "bucket=oil busy", nullptr, sv::scene102to103, Tap::Passes, "", "scene=102"},
+    {"102", "bucket=yes busy", nullptr, sv::scene102to103, Tap::Passes, "", "scene=102"},
+    {"120", "tunnelfusebox=on", nullptr, sv::scene120to121, Tap::Uses, "", "scene=121"},
+    {"120", "tunnelfusebox=off", nullptr, sv::scene120to121, Tap::Uses, &lines::kPitchBlackCreepy,
+     "scene=120"},
+    {"120", "tunnelfusebox=off busy", nullptr, sv::scene120to121, Tap::Uses, &lines::kPitchBlackCreepy,
+     "scene=120"},
+    {"138", "sewer_valve1=on sewer_valve2=on", nullptr, sv::scene138to149, Tap::Uses, "", "scene=149",
+     "+WalkingOnWood"},
+    {"138", "sewer_valve1=on sewer_valve2=off", nullptr, sv::scene138to149, Tap::Passes,
+     &lines::kCrossingChallenge, "scene=138", "-WalkingOnWood"},
+    {"138", "sewer_valve1=off sewer_valve2=on", nullptr, sv::scene138to149, Tap::Passes,
+     &lines::kCrossingChallenge, "scene=138", "-WalkingOnWood"},
+    {"138", "sewer_valve1=off sewer_valve2=off", nullptr, sv::scene138to149, Tap::Passes,
+     &lines::kCrossingChallenge, "scene=138"},
+    {"141", "sewer_slidedoor=open sewer_tried_lever=no", nullptr, sv::scene141to142, Tap::Uses, "",
+     "scene=142"},
+    {"141", "sewer_slidedoor=closed sewer_tried_lever=no", nullptr, sv::scene141to142, Tap::Passes,
+     &lines::kDoorHasNoHandle, "scene=141"},
+    {"141", "sewer_slidedoor=closed sewer_tried_lever=yes", nullptr, sv::scene141to142, Tap::Passes,
+     &lines::kDoorClosesTooSoon, "scene=141"},
+    {"156", "season=summer", nullptr, sv::scene156to157, Tap::Uses, "", "scene=157"},
+    {"156", "season=winter", nullptr, sv::scene156to157, Tap::Passes, &lines::kLakeFrozen, "scene=156"},
+    {"208", "bunkerdoormain=closed", nullptr, sv::scene208to209, Tap::Uses, "", "scene=209"},
+    {"208", "bunkerdoormain=open", nullptr, sv::scene208to209, Tap::Passes, &lines::kBunkerAlreadyOpen,
+     "scene=208"},
+    {"208", "bunkerdoormain=open", nullptr, sv::scene208BunkerDoor, Tap::Uses, "", "scene=215"},
+    {"208", "bunkerdoormain=closed", nullptr, sv::scene208BunkerDoor, Tap::Passes, &lines::kSeriousDoor,
+     "scene=208"},
+    {"230", "garagedoor=open", nullptr, sv::scene230GarageDoor, Tap::Uses, "", "scene=235"},
+    {"230", "garagedoor=closed", nullptr, sv::scene230GarageDoor, Tap::Uses, &lines::kGarageDoorClosed,
+     "scene=230"},
+    {"167", "season=summer", nullptr, sv::scene167to168, Tap::Uses, &lines::kSleepFirst, "scene=167"},
+    {"167", "season=winter", nullptr, sv::scene167to168, Tap::Uses, "", "scene=168"},
+    {"177", "waterwheel=down", nullptr, sv::scene177to178, Tap::Passes, &lines::kLeaveTheWheel, "scene=177"},
+    {"177", "waterwheel=up", nullptr, sv::scene177to178, Tap::Uses, "", "scene=178"},
+    {"231", "garagedoor=open", nullptr, sv::scene231to223, Tap::Passes, &lines::kKeepGarageOpen, "scene=231"},
+    {"231", "garagedoor=closed", nullptr, sv::scene231to223, Tap::Uses, "", "scene=223"},
+
+    // The shelf locks: all three solved, nothing at all; else this lock's key alone decides.
+    {"69", "shelfpuzzle1=yes shelfpuzzle2=yes shelfpuzzle3=yes", nullptr, sv::scene69to70, Tap::Passes, "",
+     "scene=69"},
+    {"69", "shelfpuzzle1=yes shelfpuzzle2=yes shelfpuzzle3=yes", nullptr, sv::scene69to72, Tap::Passes, "",
+     "scene=69"},
+    {"69", "shelfpuzzle1=no shelfpuzzle2=yes shelfpuzzle3=yes", nullptr, sv::scene69to70, Tap::Uses, "",
+     "scene=70"},
+    {"69", "shelfpuzzle1=yes shelfpuzzle2=no shelfpuzzle3=yes", nullptr, sv::scene69to70, Tap::Uses,
+     &lines::kLockSolved, "scene=69"},
+    {"69", "shelfpuzzle1=yes shelfpuzzle2=no shelfpuzzle3=no", nullptr, sv::scene69to71, Tap::Uses, "",
+     "scene=71"},
+    {"69", "shelfpuzzle1=no shelfpuzzle2=yes shelfpuzzle3=no", nullptr, sv::scene69to71, Tap::Uses,
+     &lines::kLockSolved, "scene=69"},
+    {"69", "shelfpuzzle1=yes shelfpuzzle2=yes shelfpuzzle3=no", nullptr, sv::scene69to72, Tap::Uses, "",
+     "scene=72"},
+    {"69", "shelfpuzzle1=no shelfpuzzle2=no shelfpuzzle3=yes", nullptr, sv::scene69to72, Tap::Uses,
+     &lines::kLockSolved, "scene=69"},
+
+    // Silent gates, and the doors that choose by falling through.
+    {"34", "blueprints=2", nullptr, sv::scene34to35, Tap::Uses, "", "scene=35"},
+    {"34", "blueprints=1", nullptr, sv::scene34to35, Tap::Passes, "", "scene=34"},
+    {"66", "bunkerdoor=closed", nullptr, sv::scene66to73, Tap::Uses, "", "scene=73"},
+    {"66", "bunkerdoor=open", nullptr, sv::scene66to73, Tap::Passes, "", "scene=66"},
+    {"79", "brokenpipe=off", nullptr, sv::scene79to83, Tap::Uses, "", "scene=83"},
+    {"79", "brokenpipe=fixed", nullptr, sv::scene79to83, Tap::Passes, "", "scene=79"},
+    {"82", "slidingdoor=closed", nullptr, sv::scene82to77, Tap::Uses, "", "scene=77"},
+    {"82", "slidingdoor=open", nullptr, sv::scene82to77, Tap::Passes, "", "scene=82"},
+    {"82", "slidingdoor=open", nullptr, sv::scene82to101, Tap::Uses, "", "scene=101"},
+    {"82", "slidingdoor=closed", nullptr, sv::scene82to101, Tap::Passes, "", "scene=82"},
+    {"95", "spotlight=on", nullptr, sv::scene95to253, Tap::Uses, "", "scene=253"},
+    {"95", "spotlight=off", nullptr, sv::scene95to253, Tap::Passes, "", "scene=95"},
+    {"147", "sewer_arrowdoor=closed", nullptr, sv::scene147to146, Tap::Uses, "", "scene=146"},
+    {"147", "sewer_arrowdoor=open", nullptr, sv::scene147to146, Tap::Passes, "", "scene=147"},
+    {"147", "sewer_arrowdoor=open", nullptr, sv::scene147to148, Tap::Uses, "", "scene=148"},
+    {"147", "sewer_arrowdoor=closed", nullptr, sv::scene147to148, Tap::Passes, "", "scene=147"},
+    {"187", "hole=yes camp_box=locked", nullptr, sv::scene187to188, Tap::Uses, "", "scene=188"},
+    {"187", "hole=yes camp_box=unlocked", nullptr, sv::scene187to188, Tap::Passes, "", "scene=187"},
+    {"187", "hole=no camp_box=locked", nullptr, sv::scene187to188, Tap::Passes, "", "scene=187"},
+    {"187", "hole=yes camp_box=locked busy", nullptr, sv::scene187to188, Tap::Passes, "", "scene=187"},
+
+    // Targets chosen by state.
+    {"10", "shipcont=closed", nullptr, sv::scene10to11, Tap::Uses, "", "scene=11", "-OpenGate"},
+    {"10", "shipcont=open", nullptr, sv::scene10to11, Tap::Uses, "", "scene=13", "+OpenGate"},
+    {"129", "sewer_supplydoor=open", nullptr, sv::scene129to130, Tap::Passes, "", "scene=151",
+     "+OpenSqueaky3"},
+    {"129", "sewer_supplydoor=closed", nullptr, sv::scene129to130, Tap::Passes, "", "scene=130",
+     "-OpenSqueaky3"},
+    {"237", "portablefencedarea=closed", nullptr, sv::scene237PortableDoor, Tap::Uses, "", "scene=238"},
+    {"237", "portablefencedarea=open", nullptr, sv::scene237PortableDoor, Tap::Uses, "", "scene=240"},
+
+    // Doors that open on the first tap.
+    {"6", "electricbox=closed", nullptr, sv::scene6to7, Tap::Passes, "", "electricbox=open scene=6",
+     "+OpenSqueaky2", "+scene6_open -scene6_locked"},
+    {"6", "electricbox=open", nullptr, sv::scene6to7, Tap::Passes, "", "scene=7", "-OpenSqueaky2"},
+    {"6", "electricbox=complete", nullptr, sv::scene6to7, Tap::Passes, &lines::kKeepPowerOn,
+     "electricbox=complete scene=6"},
+    {"232", "cargasopener=closed", nullptr, sv::scene232to233, Tap::Passes, "", "cargasopener=open scene=232",
+     "+OpenTrumpetCase"},
+    {"232", "cargasopener=open", nullptr, sv::scene232to233, Tap::Uses, "", "scene=233"},
+    {"230", "bunkerdooroutside=closed", nullptr, sv::scene230OutsideDoor, Tap::Passes, "",
+     "bunkerdooroutside=open scene=230", "+Metal_Door_Open_3", "+scene230_dooropen"},
+    {"230", "bunkerdooroutside=open", nullptr, sv::scene230OutsideDoor, Tap::Uses, "", "scene=235"},
+    {"245", "gasdoor=closed", nullptr, sv::scene245Door, Tap::Passes, "", "gasdoor=open scene=245",
+     "+MetalDoorOpen"},
+    {"245", "gasdoor=open", nullptr, sv::scene245Door, Tap::Uses, "", "scene=65"},
+
+    // Doors unlocked with an item: the right item unlocks (busy or not), a wrong one gets the door's
+    // own line at 16 and a random refusal at 164 and 232.
+    {"16", "rockrmdoor=unlocked", nullptr, sv::scene16to36, Tap::Uses, "", "scene=36", "+MetalDoorOpen"},
+    {"16", "rockrmdoor=locked", "oldkey_item", sv::scene16to36, Tap::Passes, "",
+     "rockrmdoor=unlocked scene=16", "+OpenDoor", nullptr, Kept::No},
+    {"16", "rockrmdoor=locked busy", "oldkey_item", sv::scene16to36, Tap::Passes, "",
+     "rockrmdoor=unlocked scene=16", "+OpenDoor", nullptr, Kept::No},
+    {"16", "rockrmdoor=locked", "wrench_item", sv::scene16to36, Tap::Passes, &lines::kSturdyDoorLocked,
+     "rockrmdoor=locked", nullptr, nullptr, Kept::Yes},
+    {"16", "rockrmdoor=locked", nullptr, sv::scene16to36, Tap::Passes, &lines::kSturdyDoorLocked,
+     "rockrmdoor=locked"},
+    {"164", "cabin=unlocked", nullptr, sv::scene164to167, Tap::Uses, "", "scene=167", "+Wood_Door_Open_3"},
+    {"164", "cabin=locked", "waterkey_item", sv::scene164to167, Tap::Passes, "", "cabin=unlocked scene=164",
+     "+UnlockDrawer", nullptr, Kept::No},
+    {"164", "cabin=locked", "wrench_item", sv::scene164to167, Tap::Passes, kRefusal, "cabin=locked", nullptr,
+     nullptr, Kept::Yes},
+    {"164", "cabin=locked", nullptr, sv::scene164to167, Tap::Passes, &lines::kCabinLocked, "cabin=locked"},
+    {"232", "car=unlocked", nullptr, sv::scene232to234, Tap::Uses, "", "scene=234", "+car_door_open"},
+    {"232", "car=locked", "carkeys_item", sv::scene232to234, Tap::Passes, "", "car=unlocked scene=234",
+     "+car_door_open", nullptr, Kept::No},
+    {"232", "car=locked busy", "carkeys_item", sv::scene232to234, Tap::Passes, "", "car=unlocked scene=232",
+     "-car_door_open", nullptr, Kept::No},
+    {"232", "car=locked", "wrench_item", sv::scene232to234, Tap::Passes, kRefusal, "car=locked", nullptr,
+     nullptr, Kept::Yes},
+    {"232", "car=locked", nullptr, sv::scene232to234, Tap::Passes, &lines::kCarLocked, "car=locked"},
+
+    // The crossbow at the satchel, its cases in order.
+    {"197", "satchel=down", nullptr, sv::scene197to212, Tap::Uses, &lines::kNiceShot, "scene=197"},
+    {"197", "satchel=down", "crossbow_full_item", sv::scene197to212, Tap::Uses, &lines::kNiceShot,
+     "scene=197", nullptr, nullptr, Kept::Yes},
+    {"197", "satchel=up did_use_crossbow=no", "crossbow_full_item", sv::scene197to212, Tap::Uses, "",
+     "did_use_crossbow=yes scene=212", nullptr, nullptr, Kept::No},
+    {"197", "satchel=up did_use_crossbow=no arrows=yes", "crossbow_and_string_item", sv::scene197to212,
+     Tap::Uses, "", "did_use_crossbow=yes scene=212", nullptr, nullptr, Kept::No},
+    {"197", "satchel=up did_use_crossbow=no arrows=no", "crossbow_and_string_item", sv::scene197to212,
+     Tap::Uses, &lines::kCrossbowNoArrows, "did_use_crossbow=no scene=197", nullptr, nullptr, Kept::Yes},
+    {"197", "satchel=up did_use_crossbow=yes arrows=no", "crossbow_and_string_item", sv::scene197to212,
+     Tap::Uses, "", "scene=212", nullptr, nullptr, Kept::Yes},
+    {"197", "satchel=up did_use_crossbow=yes", nullptr, sv::scene197to212, Tap::Uses, "", "scene=212"},
+    {"197", "satchel=up did_use_crossbow=yes busy", nullptr, sv::scene197to212, Tap::Uses, "", "scene=197"},
+    {"197", "satchel=up did_use_crossbow=yes", "crossbow_item", sv::scene197to212, Tap::Uses, "", "scene=212",
+     nullptr, nullptr, Kept::Yes},
+    {"197", "satchel=up did_use_crossbow=no", "crossbow_item", sv::scene197to212, Tap::Uses,
+     &lines::kCrossbowNoString, "scene=197", nullptr, nullptr, Kept::Yes},
+    {"197", "satchel=up did_use_crossbow=no", "wrench_item", sv::scene197to212, Tap::Uses,
+     &lines::kHangingBag, "scene=197", nullptr, nullptr, Kept::Yes},
+    {"197", "satchel=up did_use_crossbow=no", nullptr, sv::scene197to212, Tap::Uses, &lines::kHangingBag,
+     "scene=197"},
+
+    // The gondola: on the far side it only speaks, busy or not.
+    {"191", "gondala_pos=2", nullptr, sv::scene191Otherside, Tap::Uses, &lines::kGondolaFarSide, "scene=191"},
+    {"191", "gondala_pos=2 busy", nullptr, sv::scene191Otherside, Tap::Uses, &lines::kGondolaFarSide,
+     "scene=191"},
+    {"191", "gondala_pos=4", nullptr, sv::scene191Otherside, Tap::Uses, "", "scene=194", "+WoodGondala",
+     nullptr, Kept::Any, 1300},
+    {"191", "gondala_pos=4 busy", nullptr, sv::scene191Otherside, Tap::Uses, "", "scene=191", "-WoodGondala",
+     nullptr, Kept::Any, 1300},
+};
+
+TEST_F(GateRowsTest, EachKeyItemAndBusyCaseAloneGivesTheLineOrMoveItsRuleGives) { expectRows(kGateRows); }
 
 }  // namespace
 }  // namespace navtest
