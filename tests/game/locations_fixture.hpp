@@ -65,6 +65,14 @@ inline std::vector<engine::ObjectRef> hotSpots(const engine::GroupRef& g) {
     return out;
 }
 
+// Keys <prefix>1, <prefix>2, ... holding the digits of `digits` in turn: ("sewerplate", "5253").
+inline StateList numberedStates(const std::string& prefix, const std::string& digits) {
+    StateList out;
+    for (size_t i = 0; i < digits.size(); ++i)
+        out.push_back({prefix + std::to_string(i + 1), std::string(1, digits[i])});
+    return out;
+}
+
 // One location built from a state: the new-game state with these keys over it.
 struct SweepCase {
     int location;

@@ -152,4 +152,38 @@ TEST_F(BarLockTest, HintsSwapOneTokenAtATimeUntilTheOrderIsRight) {
     EXPECT_EQ(state("sewer_barpzl"), "open");
 }
 
+TEST_F(BarLockTest, TheTargetWithTwoNeighbouringStepsSwappedJoltsWhereTheOrderBreaks) {
+    struct Case {
+        const char* slots;
+        size_t out;  // bars out before the jolt
+    };
+    // Tokens k and k + 1 of the target swapped: the bar taken out of turn still waits for the other.
+    const Case cases[] = {
+        {"7 4 3 5 2 6 1 8", 0},  // "col3" before "row1"
+        {"4 3 7 5 2 6 1 8", 1},  // "row2" before "col3"
+        {"4 7 5 3 2 6 1 8", 2},  // "col1" before "row2"
+        {"4 7 3 2 5 6 1 8", 3},  // "row3" before "col1"
+        {"4 7 3 5 6 2 1 8", 4},  // "col2" before "row3"
+        {"4 7 3 5 2 1 6 8", 5},  // "row4" before "col2"
+        {"4 7 3 5 2 6 8 1", 6},  // "col4" before "row4"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slots);
+        writeNewGame();
+        enter(c.slots);
+        start();
+        for (int i = 0; i < 40; ++i) {  // past the whole run and its wind-back
+            harness->advance(300);
+            freeEffectChannels();
+        }
+        EXPECT_EQ(played("SlidingMetalBarPuzzleLouder"), c.out);
+        EXPECT_EQ(played("MachineFailed"), 1u);
+        EXPECT_EQ(played("SlidingMetalBarPuzzleShortLouder"), c.out);
+        EXPECT_EQ(state("sewer_barpzl"), "closed");
+        EXPECT_EQ(state("scene"), "145");
+        leaveScreen();
+        harness->audioCalls.clear();
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Location 12's container bars: turning by touch streams, the stops, the quarter-turn snap, the stored
 // bar angles, the solve and its go-back, and the auto-complete, on the virtual clock.
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "locations_fixture.hpp"
 #include "puzzles/puzzle_base.hpp"
@@ -130,6 +132,10 @@ TEST_F(ContainerBarsTest, StopsHoldTheDraggedArmAndTheBarFollowsAgainOnTheWayBac
         {1, 1, 1, 150, 90},  {1, 1, 1, -60, 0},   {2, 1, 1, 250, 180}, {3, 1, 2, 250, 180}, {3, 1, 2, 60, 90},
         {3, 2, 2, 150, 90},  {4, 1, 1, 300, 180}, {4, 1, 1, 100, 100}, {5, 2, 2, 200, 270}, {8, 1, 1, 60, 90},
         {9, 1, 1, 60, 0},    {10, 1, 1, 150, 180}, {12, 1, 1, 300, 270}, {12, 1, 1, 200, 200},
+        {2, 1, 1, -60, 0},   {3, 1, 2, 300, 90},  {3, 2, 2, -60, 0},    {4, 1, 1, 60, 90},    {4, 1, 1, 340, 90},
+        {5, 1, 2, 510, 90},  {5, 1, 2, 300, 0},   {5, 2, 2, 390, 0},    {8, 1, 1, 300, 270},  {9, 1, 1, 120, 0},
+        {9, 1, 1, 200, 270}, {10, 1, 1, 380, 0},  {11, 1, 1, 60, 0},    {11, 1, 1, -200, 180}, {12, 1, 1, 380, 270},
+        {12, 1, 1, 150, 180},
         {6, 3, 3, 900, 900},  // the triples turn freely, through several turns
     };
     for (const Case& c : cases) {
@@ -215,6 +221,36 @@ TEST_F(ContainerBarsTest, AGoBackDueAfterLeavingIsDroppedAndASolvedBoardStaysIne
     EXPECT_EQ(played("MetalSliderPuzzle"), 1u);
     harness->advance(4000);
     EXPECT_EQ(state("scene"), "12");
+}
+
+TEST_F(ContainerBarsTest, OneBarAQuarterTurnOffItsTargetKeepsTheContainerClosed) {
+    struct Case {
+        int k;              // the bar off its target (0: the solved board)
+        const char* angle;  // a quarter turn its stops leave free
+    };
+    const Case cases[] = {{0, ""},    {1, "90"},   {2, "90"},   {3, "90"},  {4, "90"},
+                          {5, "270"}, {6, "90"},   {6, "180"},  {7, "270"}, {8, "90"},
+                          {9, "0"},   {10, "180"}, {11, "270"}, {12, "270"}};
+    const int arms[] = {1, 1, 2, 1, 2, 3, 3, 1, 1, 1, 1, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.k) + " at " + c.angle);
+        writeNewGame();
+        StateList keys;
+        std::istringstream targets(kTargets);
+        std::string target;
+        for (int k = 1; targets >> target; ++k)
+            keys.push_back({"ship_dial" + std::to_string(k), k == c.k ? c.angle : target});
+        enter(keys);
+        // The last move: a press and release on that bar (the last bar on the solved board).
+        const int k = c.k ? c.k : 12, n = arms[k - 1];
+        turn(k, n, n, zone(k, n, n)->rotation);
+        EXPECT_EQ(state("shipcont"), c.k ? "closed" : "open");
+        harness->advance(2500 + 1500);
+        EXPECT_EQ(state("scene"), c.k ? "12" : "13");
+        EXPECT_EQ(played("OpenGate"), c.k ? 0u : 1u);
+        leaveScreen();
+        harness->audioCalls.clear();
+    }
 }
 
 }  // namespace

@@ -167,4 +167,41 @@ TEST_F(FuseBoxTest, TheAutoCompletePutsTheFusesInPlaceAndStaysOnScreen) {
     EXPECT_EQ(state("scene"), "125");
 }
 
+TEST_F(FuseBoxTest, AFuseBesideItsTargetOrTurnedAwayFromATakenTargetLeavesThePowerOff) {
+    struct Case {
+        const char* start;  // the sockets of red, yellow and green
+        int fuse;
+        int to;  // the socket it is let go on
+        const char* sockets;
+        const char* power;
+    };
+    const Case cases[] = {
+        {"086", 1, 4, "486", "on"},
+        // One fuse in a socket beside its target, the other two right.
+        {"086", 1, 3, "386", "off"},
+        {"086", 1, 5, "586", "off"},
+        {"086", 1, 1, "186", "off"},
+        {"086", 1, 7, "786", "off"},
+        {"416", 2, 7, "476", "off"},
+        {"416", 2, 5, "456", "off"},
+        {"480", 3, 7, "487", "off"},
+        {"480", 3, 3, "483", "off"},
+        {"480", 3, 5, "485", "off"},
+        // Red let go on its target while green holds it: the nearest free socket, 1 above it.
+        {"084", 1, 4, "184", "off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + ": fuse " + std::to_string(c.fuse) + " to " +
+                     std::to_string(c.to));
+        writeNewGame();
+        enter(numberedStates("tunnelfusebox", c.start));
+        drag(c.fuse, socket(c.to));
+        EXPECT_EQ(sockets(), c.sockets);
+        EXPECT_EQ(state("tunnelfusebox"), c.power);
+        EXPECT_EQ(played("BreakerLightsSmall"), std::string(c.power) == "on" ? 1u : 0u);
+        leaveScreen();
+        harness->audioCalls.clear();
+    }
+}
+
 }  // namespace

@@ -320,4 +320,67 @@ TEST_F(SewerLeverPuzzleTest, ThePassageReplaysTheDoorAsTheLeverRoomLeftIt) {
     }
 }
 
+TEST_F(SewerLeverPuzzleTest, TheDoorIsOpenOnlyRaisedToFrame25NotFallingAndPropped) {
+    struct Case {
+        const char* name;
+        const char* ladder;
+        std::function<void()> play;
+        const char* door;
+    };
+    const Case cases[] = {
+        {"propped, the lever pushed to the top", "placed", [this] { pushToTop(); }, "open"},
+        {"propped, the lever pushed to frame 25", "placed",
+         [this] {
+             press();
+             moveTo(-32.5);
+         },
+         "open"},
+        {"propped, the lever pushed to frame 24", "placed",
+         [this] {
+             press();
+             moveTo(-31.5);
+         },
+         "closed"},
+        {"propped, the lever pressed and let go", "placed",
+         [this] {
+             press();
+             release();
+         },
+         "closed"},
+        {"raised and held at the top without the ladder", "yes",
+         [this] {
+             pushToTop();
+             harness->advance(750);
+         },
+         "closed"},
+        {"the ladder dropped with the door up as the lever springs back", "yes",
+         [this] {
+             pushToTop();
+             harness->advance(750);
+             release();
+             harness->advance(100);
+             dropLadder();
+         },
+         "open"},
+        {"the ladder dropped as the door begins to fall", "yes",
+         [this] {
+             pushToTop();
+             harness->advance(750);
+             release();
+             harness->advance(600);  // the lever at frame 2: the door has just started down from 26
+             dropLadder();
+         },
+         "closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeNewGame();
+        enter({{"sewer_ladder", c.ladder}});
+        c.play();
+        harness->advance(2000);
+        EXPECT_EQ(state("sewer_slidedoor"), c.door);
+        leaveScreen();
+    }
+}
+
 }  // namespace

@@ -108,6 +108,10 @@ TEST_F(SewerPlateTest, AKnobStaysOnItsArcAndSnapsToTheNearestDetent) {
         {3, 231, false, 231, "3", true},
         {2, 100, false, 107, "1", false},  // from 149 down to the lower end
         {4, 350, false, 343, "5", false},
+        {2, 175, false, 163, "5", false},  // the other arcs' ends
+        {3, 265, false, 252, "5", false},
+        {3, 190, false, 198, "1", false},
+        {4, 280, false, 287, "1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.knob) + " to " + std::to_string(c.to));
@@ -157,6 +161,46 @@ TEST_F(SewerPlateTest, TheHintsSolveButtonCompletesThePlateOnceAndGoesBack) {
     harness->advance(2000 + 1500);
     EXPECT_EQ(state("scene"), "126");
     EXPECT_EQ(played("ManHoleSound"), 1u);
+}
+
+TEST_F(SewerPlateTest, AKnobADetentOffItsTargetKeepsThePlateShut) {
+    struct Case {
+        const char* start;  // the detents of knobs 1 to 4
+        int knob;
+        double to;  // where the knob is let go
+        const char* detents;
+        const char* plate;
+    };
+    const Case cases[] = {
+        {"4253", 1, 73, "5253", "open"},
+        {"4253", 1, 66.5, "5253", "open"},  // just nearer the target detent (73) than the one before (59)
+        {"4253", 1, 65.5, "4253", "closed"},
+        {"5243", 3, 245.5, "5253", "open"},  // knob 3's detents, 13.5 degrees apart: 238.5 and 252
+        {"5243", 3, 245, "5243", "closed"},
+        // Each knob a detent off its target, pressed and let go where it rests.
+        {"4253", 1, 59, "4253", "closed"},
+        {"5153", 2, 107, "5153", "closed"},
+        {"5353", 2, 135, "5353", "closed"},
+        {"5243", 3, 238.5, "5243", "closed"},
+        {"5252", 4, 301, "5252", "closed"},
+        {"5254", 4, 329, "5254", "closed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + ": knob " + std::to_string(c.knob) + " to " +
+                     std::to_string(c.to));
+        writeNewGame();
+        enter(numberedStates("sewerplate", c.start));
+        slide(c.knob, c.to);
+        harness->advance(170);
+        EXPECT_EQ(detents(), c.detents);
+        const bool open = std::string(c.plate) == "open";
+        EXPECT_EQ(state("sewerplate"), c.plate);
+        harness->advance(2000 + 1500);
+        EXPECT_EQ(state("scene"), open ? "126" : "127");
+        EXPECT_EQ(played("ManHoleSound"), open ? 1u : 0u);
+        leaveScreen();
+        harness->audioCalls.clear();
+    }
 }
 
 }  // namespace
