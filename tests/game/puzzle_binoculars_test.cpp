@@ -140,4 +140,37 @@ TEST_F(BinocularsTest, AViewKeptOnAnotherScreenIsBroughtOntoTheBoundsWithItsPlat
     expectAt(picture(), {W / 2, 120.5});
 }
 
+TEST_F(BinocularsTest, AStepReachingABoundIsDroppedAndOneJustShortOfItTaken) {
+    // From the opening place (W/2, H/2), with the window (W - 2) x (H - 2) on a screen W x H.
+    const double right = 2.5 * W - (W - 2), left = -2.5 * W + W - (W - 2) / 4;
+    const double bottom = 2.5 * H - (H - 2), top = -2.5 * H + H - (H - 2) / 4;
+    struct Case {
+        const char* name;
+        double dx, dy;
+        bool xMoves, yMoves;
+    };
+    const Case cases[] = {
+        {"just short of the right bound", right - W / 2 - 1, 10, true, true},
+        {"onto the right bound", right - W / 2, 10, false, true},
+        {"just short of the left bound", left - W / 2 + 1, 10, true, true},
+        {"onto the left bound", left - W / 2, 10, false, true},
+        {"just short of the lower bound", 10, bottom - H / 2 - 1, true, true},
+        {"onto the lower bound", 10, bottom - H / 2, true, false},
+        {"just short of the upper bound", 10, top - H / 2 + 1, true, true},
+        {"onto the upper bound", 10, top - H / 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeNewGame();
+        enter();
+        const auto p0 = at(picture()), q0 = at(plate());
+        drag({300, 200}, {{c.dx, c.dy}});
+        EXPECT_EQ(at(picture()).x, p0.x + (c.xMoves ? c.dx : 0));
+        EXPECT_EQ(at(picture()).y, p0.y + (c.yMoves ? c.dy : 0));
+        EXPECT_NEAR(at(plate()).x - at(picture()).x, q0.x - p0.x, 1e-9);
+        EXPECT_NEAR(at(plate()).y - at(picture()).y, q0.y - p0.y, 1e-9);
+        leaveScreen();
+    }
+}
+
 }  // namespace

@@ -176,4 +176,31 @@ TEST_F(CrossbowScopeTest, TheViewOpensAtTheSamePlaceAndStopsAtItsBounds) {
     EXPECT_EQ(part("scene212_base")->y, H / 2);
 }
 
+TEST_F(CrossbowScopeTest, AShotCutsTheRopeOnlyInsideItsZone) {
+    struct Case {
+        double across;  // of the zone's half width, from its middle line
+        double along;   // of the zone, from its top edge
+        const char* satchel;
+    };
+    // On the turned zone as the view shows it: just inside and just outside each of its edges, and
+    // on each side of the bands' edges.
+    const Case cases[] = {
+        {0.9, 0.45, "2"}, {1.1, 0.45, "up"}, {-0.9, 0.45, "2"}, {-1.1, 0.45, "up"},
+        {0, 0.01, "1"},   {0, -0.01, "up"},  {0, 0.99, "3"},    {0, 1.01, "up"},
+        {0, 0.29, "1"},   {0, 0.31, "2"},    {0, 0.54, "2"},    {0, 0.56, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.across) + " across, " + std::to_string(c.along) + " along");
+        writeNewGame();
+        enter();
+        const auto z = zone();
+        aimAt(z->localToContent({c.across * z->width / 2, (c.along - 0.5) * z->height}));
+        fire();
+        EXPECT_EQ(state("satchel"), c.satchel);
+        EXPECT_EQ(played("ArrowFiring"), 1u);
+        leaveScreen();
+        harness->audioCalls.clear();
+    }
+}
+
 }  // namespace

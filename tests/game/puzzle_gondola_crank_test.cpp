@@ -209,4 +209,22 @@ TEST_F(GondolaCrankTest, AStoredPoseIsRestoredShadedAndWithinTheLimits) {
     }
 }
 
+TEST_F(GondolaCrankTest, APositionIsGivenOnlyOnceTheMarkerIsPastItsThreshold) {
+    const struct {
+        double share;  // of the travel, from the top limit
+        const char* position;
+    } cases[] = {{0.298, "1"}, {0.302, "2"}, {0.648, "2"}, {0.652, "3"}, {0.948, "3"}, {0.952, "4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        writeNewGame();
+        enter({{"crank", "placed"}});
+        const double turn = (c.share - 0.35) * kFullTravel;  // from the starting place
+        crank(turn, std::abs(turn) / std::ceil(std::abs(turn) / 5));
+        EXPECT_NEAR(share(), c.share, 1e-6);
+        leave();
+        EXPECT_EQ(state("gondala_pos"), c.position);
+        leaveScreen();
+    }
+}
+
 }  // namespace

@@ -121,19 +121,28 @@ TEST_F(TornPapersTest, APieceDraggedAgainstAnEdgeStopsOnThatAxisAndSlidesAlongTh
 
 TEST_F(TornPapersTest, AllFourPiecesMustLieWithinTheToleranceOfTheirTargets) {
     struct Case {
-        double du, dv;  // piece 4 off its target, play-area fractions
+        int piece;      // the piece off its target
+        double du, dv;  // play-area fractions
         const char* good;
+        bool laid = true;  // false: the piece is still in the bar
     };
     // On a play area 800 wide the tolerance is 0.0088 on each axis, the height's too.
-    for (const Case& c : {Case{0, 0, "yes"}, Case{0.008, 0, "yes"}, Case{-0.0095, 0, "no"},
-                          Case{0, -0.008, "yes"}, Case{0, 0.0095, "no"}}) {
-        SCOPED_TRACE(std::to_string(c.du) + " " + std::to_string(c.dv));
+    for (const Case& c :
+         {Case{4, 0, 0, "yes"}, Case{4, 0.008, 0, "yes"}, Case{4, -0.0095, 0, "no"},
+          Case{4, 0, -0.008, "yes"}, Case{4, 0, 0.0095, "no"},
+          // Just inside and just outside, each piece and each axis.
+          Case{1, 0.0087, 0, "yes"}, Case{1, -0.0089, 0, "no"}, Case{1, 0, 0.0089, "no"},
+          Case{2, 0, -0.0087, "yes"}, Case{2, 0.0089, 0, "no"}, Case{2, 0, -0.0089, "no"},
+          Case{3, -0.0087, 0.0087, "yes"}, Case{3, 0, 0.0089, "no"}, Case{3, -0.0089, 0, "no"},
+          Case{4, 0.0089, 0, "no"}, Case{4, 0, -0.0089, "no"}, Case{3, 0, 0, "no", false}}) {
+        SCOPED_TRACE(std::to_string(c.piece) + ": " + std::to_string(c.du) + " " + std::to_string(c.dv));
         writeNewGame();
         StateList papers;
         for (int n = 1; n <= 4; ++n) {
-            const double du = n == 4 ? c.du : 0, dv = n == 4 ? c.dv : 0;
+            const double du = n == c.piece ? c.du : 0, dv = n == c.piece ? c.dv : 0;
             papers.push_back(
-                {"paper" + std::to_string(n), pair(kTargets[n - 1][0] + du, kTargets[n - 1][1] + dv)});
+                {"paper" + std::to_string(n),
+                 n == c.piece && !c.laid ? "yes" : pair(kTargets[n - 1][0] + du, kTargets[n - 1][1] + dv)});
         }
         enter(papers);
         drag(1, 0, 0);
@@ -231,6 +240,24 @@ TEST_F(TornPapersTest, TheNailedPieceStaysWhereItIs) {
     const auto spot = screenview::playAreaRect(screenview::Box{0.08, 2.5, 0.02, 2.2});
     harness->tap(spot.x + spot.width / 2, spot.y + spot.height / 2);
     EXPECT_NE(mainText().find("nailed into the table"), std::string::npos);
+}
+
+TEST_F(TornPapersTest, APieceDraggedAtTheLeftOrBottomEdgeStopsOnThatAxis) {
+    // The right and top edges: in the test above.
+    struct Case {
+        double dx, dy;
+        bool xMoves, yMoves;
+    };
+    for (const Case& c : {Case{-2000, 10, false, true}, Case{10, 2000, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
+        writeNewGame();
+        enter({{"paper1", "0.25_0.05"}});
+        const double x = image(1)->x, y = image(1)->y;
+        drag(1, c.dx, c.dy);
+        EXPECT_DOUBLE_EQ(image(1)->x, x + (c.xMoves ? c.dx : 0));
+        EXPECT_DOUBLE_EQ(image(1)->y, y + (c.yMoves ? c.dy : 0));
+        leaveScreen();
+    }
 }
 
 }  // namespace
