@@ -118,6 +118,12 @@ TEST_F(FirstAidTest, TheBoxOpensAboveItsLineAndEachItemHasItsOwnHeight) {
         {along(-0.5), false, true, false},
         {along(-0.7), true, true, true},
         {1, true, true, true},
+        // The whole layout units next to each line (the kept corner is whole units), on a play area
+        // 500 high: just short of it and just past it.
+        {along(-0.45), false, false, false},
+        {along(-0.452), false, true, false},
+        {along(-0.65), false, true, false},
+        {along(-0.652), true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);

@@ -47,6 +47,13 @@ protected:
         harness->touch(0, engine::Phase::Ended, x0 + dx, y);
         EXPECT_TRUE(engine::stage().multitouch());
     }
+    // Both cards laid, at these places (size units from the centre).
+    void layBoth(double card1, double card2) {
+        writeNewGame();
+        enter({{"xraycard1", "placed"}, {"xraycard2", "placed"}});
+        card(1)->x = at(card1);
+        card(2)->x = at(card2);
+    }
     void hint() {
         screenview::hintButtonClick();
         harness->advance(800);  // past the hint lock and the 700 ms glide
@@ -112,10 +119,7 @@ TEST_F(LightBoxTest, LeavingJudgesTheCardsByTheirHalfOpenBands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.card1) + ", " + std::to_string(c.card2));
-        writeNewGame();
-        enter({{"xraycard1", "placed"}, {"xraycard2", "placed"}});
-        card(1)->x = at(c.card1);
-        card(2)->x = at(c.card2);
+        layBoth(c.card1, c.card2);
         leave();
         EXPECT_EQ(state("xraycomplete"), c.complete);
         EXPECT_EQ(state("xraycard1pos"), kept(at(c.card1)));
@@ -193,6 +197,28 @@ TEST_F(LightBoxTest, OnceLeavingTheCardsTakeNoTouchAndALaidCardIsOnlyRecorded) {
     EXPECT_FALSE(card(2));
     puzzle()->getHint();
     EXPECT_EQ(mainText().find("solve this yet"), std::string::npos);
+}
+
+TEST_F(LightBoxTest, TheStepHintMovesOnlyACardPastAnEndOfItsBand) {
+    struct Case {
+        double card1, card2;  // size units from the centre
+        int moved;            // the card the hint moves; 0: neither, it says they are right
+    };
+    // For the hint both ends of a band count as in; card 1 is looked at first.
+    const Case cases[] = {{0.124, 0.25, 1}, {0.125, 0.25, 0}, {0.16, 0.25, 0},
+                          {0.161, 0.25, 1}, {0.14, 0.229, 2}, {0.14, 0.23, 0},
+                          {0.14, 0.27, 0},  {0.14, 0.271, 2}, {0.3, 0.1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.card1) + ", " + std::to_string(c.card2));
+        layBoth(c.card1, c.card2);
+        hint();
+        EXPECT_NEAR(card(1)->x, at(c.moved == 1 ? 0.137 : c.card1), 1e-9);
+        EXPECT_NEAR(card(2)->x, at(c.moved == 2 ? 0.25 : c.card2), 1e-9);
+        if (c.moved == 0) {
+            EXPECT_NE(mainText().find("The paper's are positioned correctly"), std::string::npos);
+        }
+        leaveScreen();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // hatch, the gear, and the bar's angle kept across visits.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "locations_fixture.hpp"
 #include "puzzles/scene254_puzzle.hpp"
@@ -272,6 +273,50 @@ TEST_F(MagnetHatchTest, ReportsDuringTheFadeOutAreIgnored) {
     EXPECT_FALSE(puzzle->gripped());
     EXPECT_EQ(played("MetalLatchStart"), 0u);
     harness->advance(600);
+}
+
+TEST_F(MagnetHatchTest, TheHatchOpensOnlyWithTheBarLiftedBelowTheLatch) {
+    struct Case {
+        std::vector<double> lifts;  // the bar dragged by the magnet to each angle in turn
+        bool opens;
+    };
+    const Case cases[] = {
+        {{-31.6}, false}, {{-32.4}, true}, {{-45}, true}, {{-33, -31.5}, false}, {{-20}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lifts.back());
+        writeNewGame();
+        enter();
+        for (double a : c.lifts) magnetDrag(a);
+        tapHatch();
+        EXPECT_EQ(state("magnetbox"), c.opens ? "open" : "closed");
+        EXPECT_EQ(played("MetalTackleBox2"), c.opens ? 1u : 0u);
+        EXPECT_EQ(says("The hatch won't open"), !c.opens);
+        leaveScreen();
+        harness->audioCalls.clear();
+    }
+}
+
+TEST_F(MagnetHatchTest, ATryCountsOnlyUnswipedAndWithTheBarLeftLow) {
+    struct Case {
+        const char* angle;  // where the bar rests
+        double lift;        // each try lifts it by this much, then lowers it back, then lifts it again
+        bool line;          // the third try speaks the swipe line
+    };
+    // A swipe takes the bar more than 10 degrees in one gesture; a try counts while the bar is left
+    // lower than -10 (from -6 the first and the third try leave it at -10.5).
+    for (const Case& c :
+         {Case{"20", 9.9, true}, Case{"20", 10.1, false}, Case{"-5", 4.5, true}, Case{"-6", 4.5, false}}) {
+        SCOPED_TRACE(std::string(c.angle) + " by " + std::to_string(c.lift));
+        writeNewGame();
+        enter({{"magnetlidangle", c.angle}});
+        const double rest = hatch()->barAngle();
+        magnetDrag(rest - c.lift);
+        magnetDrag(rest);
+        EXPECT_FALSE(says("swiping"));
+        magnetDrag(rest - c.lift);
+        EXPECT_EQ(says("I should try swiping the metal bar up with the magnet"), c.line);
+        leaveScreen();
+    }
 }
 
 }  // namespace

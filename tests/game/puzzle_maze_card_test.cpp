@@ -153,4 +153,42 @@ TEST_F(MazeCardTest, OnPhonesTheCardStartsAtTheCentreAndKeepsItsTurn) {
     harness->advance(600);
 }
 
+TEST_F(MazeCardTest, OneFingerStepPastAnEdgeOfTheBoundsIsRefusedOnItsAxis) {
+    struct Case {
+        const char* name;
+        int edge;       // 0 left, 1 top, 2 right, 3 bottom: the card's centre starts on it
+        double inside;  // ... this far inside it, across the edge
+        double dx, dy;  // one step of the finger
+        bool xMoves, yMoves;
+    };
+    // Above and below the box the centre may stray 0.1 unit beyond it.
+    const Case cases[] = {
+        {"left, a step short of the edge", 0, 2, -1.9, 5, true, true},
+        {"left, a step past the edge", 0, 2, -2.1, 5, false, true},
+        {"right, a step short of the edge", 2, 2, 1.9, 5, true, true},
+        {"right, a step past the edge", 2, 2, 2.1, 5, false, true},
+        {"top, within the allowance", 1, 0, 5, -0.09, true, true},
+        {"top, past the allowance", 1, 0, 5, -0.11, true, false},
+        {"bottom, within the allowance", 3, 0, 5, 0.09, true, true},
+        {"bottom, past the allowance", 3, 0, 5, 0.11, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeNewGame();
+        enter({{"mazecard", "placed"}});
+        const auto b = bounds();
+        const double midX = (b[0] + b[2]) / 2, midY = (b[1] + b[3]) / 2;
+        const double x0 = c.edge == 0 ? b[0] + c.inside : c.edge == 2 ? b[2] - c.inside : midX;
+        const double y0 = c.edge == 1 ? b[1] + c.inside : c.edge == 3 ? b[3] - c.inside : midY;
+        card()->x = x0;
+        card()->y = y0;
+        harness->touch(0, engine::Phase::Began, x0, y0);
+        harness->touch(0, engine::Phase::Moved, x0 + c.dx, y0 + c.dy);
+        harness->touch(0, engine::Phase::Ended, x0 + c.dx, y0 + c.dy);
+        EXPECT_NEAR(card()->x, x0 + (c.xMoves ? c.dx : 0), 1e-9);
+        EXPECT_NEAR(card()->y, y0 + (c.yMoves ? c.dy : 0), 1e-9);
+        leaveScreen();
+    }
+}
+
 }  // namespace

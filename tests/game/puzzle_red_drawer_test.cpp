@@ -279,4 +279,27 @@ TEST_F(RedDrawerTest, LeavingKeepsThePointAndFrameAndTheStoredPointDecidesTheLit
     }
 }
 
+TEST_F(RedDrawerTest, AFrameCountsOnceTheHandleIsPastItsHalf) {
+    struct Case {
+        double frames;  // pulled from the closed drawer, in frames along the line
+        int frame;
+        bool row1;   // row 1 lit
+        bool takes;  // a tap takes the tape
+    };
+    // Halves go up: just short of frame 4's or 22's half the drawer shows the frame before.
+    for (const Case& c : {Case{2.45, 3, false, false}, Case{2.55, 4, true, false},
+                          Case{20.45, 21, false, false}, Case{20.55, 22, false, true}}) {
+        SCOPED_TRACE(c.frames);
+        writeNewGame();
+        enter({{"drawer", "unlocked"}});
+        pullFrames(c.frames);
+        harness->advance(350);
+        EXPECT_EQ(drawerFrame(), c.frame);
+        EXPECT_EQ(rowFrames()[0], c.row1 ? 10 : 1);
+        tapTape();
+        EXPECT_EQ(state("tape"), c.takes ? "yes" : "no");
+        leaveScreen();
+    }
+}
+
 }  // namespace

@@ -152,4 +152,19 @@ TEST_F(WallDocumentTest, MarginBarsCoverTheSidesOfAWideScreenAndTheEdgesOfANarro
     }
 }
 
+TEST_F(WallDocumentTest, AStepBackDownIsDroppedWholeWhenItWouldReachTheTop) {
+    struct Case {
+        double down;   // the finger's step down, after a step up of 2 (the document 1 above its start)
+        double below;  // how far the document's top then lies above its start
+    };
+    for (const Case& c : {Case{1.8, 0.1}, Case{2.2, 1}, Case{40, 1}}) {
+        SCOPED_TRACE(c.down);
+        writeNewGame();
+        enter();
+        scroll({-2, c.down});
+        EXPECT_NEAR(topLimit() - base()->y, c.below, 1e-9);
+        leaveScreen();
+    }
+}
+
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(WinchTest, LeavingTurnsTheIndicatorIntoTheWinchState) {
         double share;  // of the whole travel, turned clockwise
         const char* winch;
     };
-    const Case cases[] = {{0.30, "up"}, {0.40, "mid"}, {0.80, "mid"}, {0.90, "down"}};
+    const Case cases[] = {{0.30, "up"},  {0.34, "up"},  {0.36, "mid"},  {0.40, "mid"},
+                          {0.80, "mid"}, {0.84, "mid"}, {0.86, "down"}, {0.90, "down"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.share);
         writeNewGame();
@@ -160,6 +161,38 @@ TEST_F(WinchTest, TheScaleSaysWhetherTheBottomIsReached) {
     enter({{"winchfirst", "yes"}, {"dialpos", "99999"}});
     harness->tap(spot.x, spot.y);
     EXPECT_NE(mainText().find("as far down as the winch will go"), std::string::npos);
+}
+
+TEST_F(WinchTest, AFingerJumpOfMoreThan45DegreesLeavesTheCrankAndTheIndicator) {
+    struct Case {
+        double jump;  // degrees clockwise in one move
+        bool turns;
+    };
+    for (const Case& c : {Case{44, true}, Case{46, false}, Case{-44, true}, Case{-46, false}}) {
+        SCOPED_TRACE(c.jump);
+        writeNewGame();
+        enter();
+        crank(180);  // between the stops
+        const auto rect = objectById(view(), "scene37_winch_rect");
+        const double r = rect->rotation, y = dialY();
+        const auto b = rect->contentBounds();
+        const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
+        auto at = [&](double a) {
+            const double rad = a * std::numbers::pi / 180;
+            return engine::Point{cx + 20 * std::cos(rad), cy + 20 * std::sin(rad)};
+        };
+        harness->touch(0, engine::Phase::Began, at(0).x, at(0).y);
+        harness->touch(0, engine::Phase::Moved, at(c.jump).x, at(c.jump).y);
+        harness->touch(0, engine::Phase::Ended, at(c.jump).x, at(c.jump).y);
+        freeEffectChannels();
+        EXPECT_NEAR(rect->rotation, c.turns ? r + c.jump : r, 1e-6);
+        if (c.turns) {
+            EXPECT_EQ(dialY() > y, c.jump > 0);  // clockwise lowers it
+        } else {
+            EXPECT_EQ(dialY(), y);
+        }
+        leaveScreen();
+    }
 }
 
 }  // namespace
