@@ -393,6 +393,76 @@ TEST_F(SdlRender, PlaceholderFramesOnAFrameLetWhatLiesUnderThemShow) {
     EXPECT_GT(ink, 20) << "the text under the shell shows";
 }
 
+// The fill and the edge of a frame, as pixels, over nothing, over a frame fully shown, over one still
+// fading in, and for a frame turned. Greys are worked out from the look: the fill is mid grey (128),
+// opaque where no frame lies yet and 20 % over frames fully shown; over a frame half shown it is 60 %
+// (it tints as much as that frame covers and is opaque over the rest); a frame's edge is light grey
+// (230) at 90 %; all of it times the frame's own alpha.
+struct FrameAt {
+    double x0, y0, x1, y1, alpha, rotation;  // its content box (turned about its centre)
+};
+struct GreyAt {
+    double x, y;
+    int grey;
+    const char* what;
+};
+struct FramesCase {
+    const char* what;
+    FrameAt frames[3];  // drawn in this order: the last is the frame looked at
+    int count;
+    GreyAt greys[4];
+};
+// clang-format off
+const FramesCase kFramesCases[] = {
+    {"over nothing", {{200, 150, 600, 350, 1, 0}}, 1,
+     {{400, 250, 128, "fill"}, {200.2, 250, 220, "edge"}, {100, 100, 0, "beside it"}}},
+    {"over a frame fully shown", {{300, 200, 500, 300, 1, 0}, {200, 150, 600, 350, 1, 0}}, 2,
+     {{400, 250, 128, "fill over it"}, {300.2, 250, 202, "its edge through the fill"},
+      {250, 250, 128, "fill beside it"}, {200.2, 250, 220, "edge"}}},
+    {"over a frame half shown", {{300, 200, 500, 300, 0.5, 0}, {200, 150, 600, 350, 1, 0}}, 2,
+     {{400, 250, 102, "fill over it"}, {300.2, 250, 132, "its edge through the fill"},
+      {250, 250, 128, "fill beside it"}, {200.2, 250, 220, "edge"}}},
+    {"half shown, over a frame fully shown", {{300, 200, 500, 300, 1, 0}, {200, 150, 600, 350, 0.5, 0}}, 2,
+     {{400, 250, 128, "fill over it"}, {300.2, 250, 211, "its edge through the fill"},
+      {250, 250, 64, "fill beside it"}, {200.2, 250, 139, "edge"}}},
+    {"over a faint frame on one fully shown",
+     {{300, 200, 500, 300, 1, 0}, {250, 175, 550, 325, 0.2, 0}, {200, 150, 600, 350, 1, 0}}, 3,
+     {{300.2, 250, 199, "the first one's edge through both"}, {260, 250, 112, "fill over the faint one alone"},
+      {225, 250, 128, "fill beside them"}, {200.2, 250, 220, "edge"}}},
+    {"its edge over a frame fully shown", {{300, 200, 500, 300, 1, 0}, {400, 150, 600, 350, 1, 0}}, 2,
+     {{400.2, 250, 220, "edge over it"}, {450, 250, 128, "fill over it"}, {300.2, 250, 220, "the frame's edge beside"}}},
+    {"its edge over a frame half shown", {{300, 200, 500, 300, 0.5, 0}, {400, 150, 600, 350, 1, 0}}, 2,
+     {{400.2, 250, 217, "edge over it"}, {450, 250, 102, "fill over it"}, {350, 250, 64, "the frame beside"}}},
+    {"turned, partly over nothing", {{300, 200, 500, 300, 1, 0}, {450, 270, 550, 330, 1, 30}}, 2,
+     {{520, 310, 128, "fill over nothing"}, {480, 290, 128, "fill over the frame"}}},
+    {"turned, over a frame fully shown",
+     {{200, 150, 600, 350, 1, 0}, {380, 230, 420, 270, 1, 0}, {340, 210, 460, 290, 1, 30}}, 3,
+     {{380.2, 250, 202, "the small frame's edge through the fill"}, {400, 250, 128, "fill"}}},
+};
+// clang-format on
+
+TEST_F(SdlRender, PlaceholderFramesFillAndEdgeOverWhatLiesUnder) {
+    for (const FramesCase& c : kFramesCases) {
+        SCOPED_TRACE(c.what);
+        start(true);
+        for (int i = 0; i < c.count; ++i) {
+            const FrameAt& f = c.frames[i];
+            auto frame =
+                newImageRect(nullptr, "frame" + std::to_string(i) + ".png", f.x1 - f.x0, f.y1 - f.y0);
+            frame->x = (f.x0 + f.x1) / 2;
+            frame->y = (f.y0 + f.y1) / 2;
+            frame->alpha = f.alpha;
+            frame->rotation = f.rotation;
+        }
+        canvas_->drawStage();
+        for (const GreyAt& g : c.greys) {
+            if (!g.what) continue;
+            EXPECT_NEAR(at(g.x, g.y).r, g.grey, 3) << g.what << " at " << g.x << ", " << g.y;
+        }
+        harness_.reset();
+    }
+}
+
 // A label stays on one line in its frame: smaller, then cut at the front, so that frames whose file
 // names differ only at the end still read differently.
 TEST_F(SdlRender, PlaceholderLabelsKeepOneLineAndTheEndOfTheName) {

@@ -73,7 +73,6 @@ private:
     void drawPlaceholder(const DisplayObject& object, const std::string& label, const Affine& t, double alpha);
     void drawHotSpots(const DisplayObject& layer);
     void outlineShape(const DisplayObject& spot, const Affine& t);
-    void outline(const Bounds& box, const Affine& t, Color color, double pixels, double alpha);
     // A label on one line: its text (maybe cut), pixel size and width in pixels; empty when nothing fits.
     struct FittedLabel {
         std::string text;
@@ -81,8 +80,10 @@ private:
     };
     FittedLabel fitLabel(const std::string& text, double maxPixels);
     Bounds shownPixels(const Affine& t, Bounds box) const;
-    // Whether a frame at these pixels lies on one drawn before (its ground), so it needs no opaque fill.
-    bool liesOnGround(const Bounds& pixels) const;
+    // Fills a frame's pixels: opaque where no frame lies yet, a tint over the frames drawn before, as
+    // much as they cover; those pixels then count as covered by this frame too.
+    void fillFrame(const std::vector<SDL_Rect>& pixels, double alpha);
+    void fillRects(const std::vector<SDL_Rect>& rects, Color color, double alpha);
     // Remembers where a leaf painted, so that hot-spot names avoid what is drawn over them.
     void notePainted(const DisplayObject& object, const Affine& t, double alpha);
     void nameLater(const std::string& name, const Bounds& spotPixels);
@@ -122,7 +123,13 @@ private:
         size_t paintedBefore;         // painted_ entries from here on lie above the hot spot
         SDL_Rect clip;
     };
-    std::vector<Bounds> ground_;       // this frame's opaque placeholder fills, in pixels
+    // Where this frame's placeholder frames lie, as disjoint pixel rectangles, each with the share of
+    // it they cover (1 under a frame fully shown, less under frames still fading in).
+    struct Cover {
+        SDL_Rect box;
+        double share;
+    };
+    std::vector<Cover> covered_, coverScratch_;
     std::vector<Bounds> frameLabels_;  // where this frame's placeholder labels were written, in pixels
     std::vector<Bounds> textInk_;      // where this frame's texts were written, in pixels
     std::vector<Bounds> painted_;      // this frame's painting leaves so far, in pixels (placeholder art)

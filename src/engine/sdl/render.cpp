@@ -29,17 +29,19 @@ constexpr std::uint64_t kKeepPictureFrames = 180, kKeepTextFrames = 60;
 constexpr double kPlaceholderLabelPixels = 14;  // the label stays small text however the frame is scaled
 constexpr int kSmallestLabelPixels = 8;         // a label shrinks to this before it is cut
 constexpr double kLabelLineHeight = 1.25;       // a one-line label's height over its pixel size
-// A frame is filled mid grey, on which black and white text both stand out. The first frame on a spot
-// (a screen's background) is opaque, drawn without blending (a window redraws a flickering full-screen
-// frame many times a second); a frame on grey ground only tints it, so what lies under it shows as the
-// real art's clear parts let it (the items under the bar's shell, the photo under the album's frame).
-// Mid grey over mid grey stays mid grey, so the texts on it stay readable however frames stack.
+// A frame is filled mid grey, on which black and white text both stand out. Where no frame lies yet
+// (a screen's background) the fill is opaque, drawn without blending (a window redraws a flickering
+// full-screen frame many times a second); over frames drawn before, whatever the frames' sizes, it tints
+// them lightly, so what lies under it shows as the real art's clear parts let it, under several frames
+// too (the items under the bar's shell, the box under its lid and the carriage's wall in both lights).
+// Over a frame still fading in, the fill is as opaque as that frame leaves the spot bare. Mid grey over
+// mid grey stays mid grey, so the texts on it stay readable however frames stack.
 const Color kPlaceholderFill{0.5, 0.5, 0.5, 1};
-constexpr double kFillOverGround = 0.45;
+constexpr double kFillOverGround = 0.2;
 const Color kPlaceholderColor{0.9, 0.9, 0.9, 0.9};  // its edge and label
 const Color kHotSpotColor{1, 0.8, 0.1, 1};           // a hot spot's outline and handler name
 const Color kHotSpotNameBacking{0, 0, 0, 0.6};       // under the name: readable on any frame
-constexpr double kHotSpotLinePixels = 2;
+constexpr int kHotSpotLinePixels = 2;
 constexpr double kCoveringAlpha = 0.1;      // fainter than this, a name stays readable through it
 constexpr double kNamePad = 4;              // a name's distance from its hot spot's edge, in pixels
 constexpr double kOutsideNamePixels = 240;  // how long a name written beside a small hot spot may be
@@ -63,6 +65,13 @@ bool finiteBounds(const Bounds& b) {
 }
 
 bool farOff(double x, double y) { return std::abs(x) > kSafePixels || std::abs(y) > kSafePixels; }
+
+// Pixel bounds brought within the reach of SDL's integer rectangles (empty when not finite).
+Bounds safeBounds(const Bounds& b) {
+    if (!finiteBounds(b)) return {0, 0, 0, 0};
+    return {std::clamp(b.xMin, -kSafePixels, kSafePixels), std::clamp(b.yMin, -kSafePixels, kSafePixels),
+            std::clamp(b.xMax, -kSafePixels, kSafePixels), std::clamp(b.yMax, -kSafePixels, kSafePixels)};
+}
 
 // A polygon corner with its texture coordinates.
 struct ClipVertex {
@@ -226,6 +235,133 @@ void appendEdgeBands(std::vector<SDL_FPoint>& tris, const std::vector<Point>& ou
         for (int k : {0, 1, 2, 0, 2, 3}) tris.push_back({static_cast<float>(q[k].x), static_cast<float>(q[k].y)});
     }
 }
+
+// The parts of r outside the hole, as up to four rectangles appended to out.
+void subtractRect(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& out) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&r, &hole, &in)) {
+        out.push_back(r);
+        return;
+    }
+    if (in.y > r.y) out.push_back({r.x, r.y, r.w, in.y - r.y});
+    if (in.y + in.h < r.y + r.h) out.push_back({r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h});
+    if (in.x > r.x) out.push_back({r.x, in.y, in.x - r.x, in.h});
+    if (in.x + in.w < r.x + r.w) out.push_back({in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h});
+}
+
+void subtractFrom(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole, std::vector<SDL_Rect>& scratch) {
+    scratch.clear();
+    for (const SDL_Rect& r : pieces) subtractRect(r, hole, scratch);
+    pieces.swap(scratch);
+}
+
+// Runs of pixels [x0, x1) per row, from row `top` down, joined into rectangles where a run repeats the
+// one above it.
+struct Run {
+    int x0 = 0, x1 = 0;
+};
+void joinRows(const std::vector<std::vector<Run>>& rows, int top, std::vector<SDL_Rect>& out) {
+    std::vector<size_t> open, next;  // rectangles reaching the row above
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int y = top + static_cast<int>(i);
+        next.clear();
+        for (const Run& run : rows[i]) {
+            const auto same = std::find_if(open.begin(), open.end(), [&](size_t k) {
+                return out[k].x == run.x0 && out[k].w == run.x1 - run.x0;
+            });
+            if (same != open.end()) {
+                ++out[*same].h;
+                next.push_back(*same);
+            } else {
+                out.push_back({run.x0, y, run.x1 - run.x0, 1});
+                next.push_back(out.size() - 1);
+            }
+        }
+        open.swap(next);
+    }
+}
+
+// The pixels a box takes through t, in the clip: all of them, and its edge `edgePixels` wide (those
+// that many pixels or fewer, across or down, from a pixel outside it). A frame's fill, its edge, what
+// later frames count as covered and a hot spot's outline are the same pixels on every renderer, for a
+// turned box too.
+struct FramePixels {
+    std::vector<SDL_Rect> fill, edge;
+};
+FramePixels framePixels(const Affine& t, const Bounds& box, const SDL_Rect& clip, int edgePixels) {
+    FramePixels out;
+    const Point q[4] = {t.apply({box.xMin, box.yMin}), t.apply({box.xMax, box.yMin}),
+                        t.apply({box.xMax, box.yMax}), t.apply({box.xMin, box.yMax})};
+    double top = q[0].y, bottom = q[0].y;
+    for (const Point& p : q) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return out;
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    // A pixel belongs to the box when its centre lies inside. The rows and runs reach past the clip by
+    // the edge's width, so that no edge is found where the box only leaves the clip.
+    auto pixel = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };  // whose centre v passes
+    const int yFrom = std::max(clip.y - edgePixels, pixel(std::max(top, -kSafePixels)));
+    const int yTo = std::min(clip.y + clip.h + edgePixels, pixel(std::min(bottom, kSafePixels)));
+    if (yFrom >= yTo) return out;
+    const double xLo = clip.x - edgePixels, xHi = clip.x + clip.w + edgePixels;
+    std::vector<Run> runs(static_cast<size_t>(yTo - yFrom));
+    for (int y = yFrom; y < yTo; ++y) {
+        const double centre = y + 0.5;
+        double left = std::numeric_limits<double>::infinity(), right = -left;
+        for (int i = 0; i < 4; ++i) {
+            const Point a = q[i], b = q[(i + 1) % 4];
+            if (centre < std::min(a.y, b.y) || centre >= std::max(a.y, b.y)) continue;
+            const double x = a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (left >= right) continue;
+        runs[static_cast<size_t>(y - yFrom)] = {pixel(std::clamp(left, xLo, xHi)),
+                                                pixel(std::clamp(right, xLo, xHi))};
+    }
+    const int rowFrom = std::max(yFrom, clip.y), rowTo = std::min(yTo, clip.y + clip.h);
+    if (rowFrom >= rowTo) return out;
+    auto inClip = [&](Run r) { return Run{std::max(r.x0, clip.x), std::min(r.x1, clip.x + clip.w)}; };
+    auto runAt = [&](int y) { return y >= yFrom && y < yTo ? runs[static_cast<size_t>(y - yFrom)] : Run{}; };
+    std::vector<std::vector<Run>> fill, edge;
+    for (int y = rowFrom; y < rowTo; ++y) {
+        const Run r = runAt(y);
+        fill.emplace_back();
+        edge.emplace_back();
+        if (r.x0 >= r.x1) continue;
+        if (const Run c = inClip(r); c.x0 < c.x1) fill.back().push_back(c);
+        // The run's ends, and what of it the rows above and below leave bare.
+        std::vector<Run> parts{{r.x0, r.x0 + edgePixels}, {r.x1 - edgePixels, r.x1}};
+        for (int d = 1; d <= edgePixels; ++d) {
+            for (const Run n : {runAt(y - d), runAt(y + d)}) {
+                if (n.x0 >= n.x1) {
+                    parts.push_back(r);
+                    continue;
+                }
+                parts.push_back({r.x0, std::min(r.x1, n.x0)});
+                parts.push_back({std::max(r.x0, n.x1), r.x1});
+            }
+        }
+        std::sort(parts.begin(), parts.end(), [](Run a, Run b) { return a.x0 < b.x0; });
+        std::vector<Run>& row = edge.back();
+        for (const Run part : parts) {
+            const Run c = inClip(part);
+            if (c.x0 >= c.x1) continue;
+            if (!row.empty() && c.x0 <= row.back().x1) {
+                row.back().x1 = std::max(row.back().x1, c.x1);
+            } else {
+                row.push_back(c);
+            }
+        }
+    }
+    joinRows(fill, rowFrom, out.fill);
+    joinRows(edge, rowFrom, out.edge);
+    return out;
+}
+
+// How opaque a frame's fill is over a spot that frames cover by this share.
+double fillOver(double share) { return 1 - share * (1 - kFillOverGround); }
 
 std::vector<Point> boxOutline(Bounds b) {
     return {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
@@ -433,7 +569,7 @@ void Painter::begin(int pixelWidth, int pixelHeight) {
     view_ = fitContent(pixelWidth, pixelHeight, stage().contentWidth(), stage().contentHeight());
     root_ = {view_.scale, 0, 0, view_.scale, view_.offsetX, view_.offsetY};
     clips_.clear();
-    ground_.clear();
+    covered_.clear();
     frameLabels_.clear();
     textInk_.clear();
     painted_.clear();
@@ -603,13 +739,9 @@ void Painter::drawPlaceholder(const DisplayObject& o, const std::string& label, 
     const double pixelsPerUnit = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
     if (pixelsPerUnit <= 0) return;
     const Bounds pixels = shownPixels(t, box);
-    const bool onGround = liesOnGround(pixels);
-    std::vector<SDL_FPoint> tris;
-    appendBand(tris, t, box);
-    fillTriangles(tris, kPlaceholderFill, alpha * (onGround ? kFillOverGround : 1), BlendMode::Normal);
-    // Only an unturned frame fully shown makes ground: its pixel box is what it covers.
-    if (!onGround && alpha >= 1 && t.b == 0 && t.c == 0) ground_.push_back(pixels);
-    outline(box, t, kPlaceholderColor, 1, alpha);
+    const FramePixels frame = framePixels(t, box, currentClip(), 1);
+    fillFrame(frame.fill, alpha);
+    fillRects(frame.edge, kPlaceholderColor, alpha);
     // The label is written upright in pixels at the top left of what shows of the frame: readable on a
     // turned, mirrored or squeezed frame and on one reaching off the screen.
     const double pad = std::min(4.0, pixels.width() / 8);
@@ -638,12 +770,47 @@ Bounds Painter::shownPixels(const Affine& t, Bounds box) const {
     return finiteBounds(shown) && shown.xMax > shown.xMin && shown.yMax > shown.yMin ? shown : Bounds{0, 0, 0, 0};
 }
 
-bool Painter::liesOnGround(const Bounds& pixels) const {
-    constexpr double kSlack = 1;
-    return std::any_of(ground_.begin(), ground_.end(), [&](const Bounds& g) {
-        return pixels.xMin >= g.xMin - kSlack && pixels.yMin >= g.yMin - kSlack && pixels.xMax <= g.xMax + kSlack &&
-               pixels.yMax <= g.yMax + kSlack;
-    });
+void Painter::fillFrame(const std::vector<SDL_Rect>& area, double alpha) {
+    if (area.empty()) return;
+    SDL_Rect reach = area.front();
+    for (const SDL_Rect& r : area) SDL_UnionRect(&reach, &r, &reach);
+    std::vector<SDL_Rect> bare = area, overs, outside, scratch;
+    coverScratch_.clear();
+    for (const Cover& c : covered_) {
+        overs.clear();
+        if (SDL_HasIntersection(&c.box, &reach)) {
+            for (const SDL_Rect& r : area) {
+                SDL_Rect over;
+                if (SDL_IntersectRect(&c.box, &r, &over)) overs.push_back(over);
+            }
+        }
+        if (overs.empty()) {
+            coverScratch_.push_back(c);
+            continue;
+        }
+        fillRects(overs, kPlaceholderFill, alpha * fillOver(c.share));
+        for (const SDL_Rect& over : overs) subtractFrom(bare, over, scratch);
+        const double share = c.share + alpha * (1 - c.share);
+        if (share == c.share) {
+            coverScratch_.push_back(c);
+            continue;
+        }
+        outside.assign(1, c.box);
+        for (const SDL_Rect& over : overs) subtractFrom(outside, over, scratch);
+        for (const SDL_Rect& r : outside) coverScratch_.push_back({r, c.share});
+        for (const SDL_Rect& over : overs) coverScratch_.push_back({over, share});
+    }
+    fillRects(bare, kPlaceholderFill, alpha);
+    for (const SDL_Rect& r : bare) coverScratch_.push_back({r, alpha});
+    covered_.swap(coverScratch_);
+}
+
+void Painter::fillRects(const std::vector<SDL_Rect>& rects, Color color, double alpha) {
+    const Uint8 a = byte(color.a * alpha);
+    if (a == 0 || rects.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), a);
+    SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
 }
 
 Painter::FittedLabel Painter::fitLabel(const std::string& text, double maxPixels) {
@@ -670,18 +837,6 @@ Painter::FittedLabel Painter::fitLabel(const std::string& text, double maxPixels
     }
     if (fittedLabels_.size() > 4096) fittedLabels_.clear();
     return fittedLabels_[key] = fitted;
-}
-
-void Painter::outline(const Bounds& box, const Affine& t, Color color, double pixels, double alpha) {
-    const double pixelsPerUnit = std::sqrt(std::abs(t.a * t.d - t.b * t.c));
-    if (pixelsPerUnit <= 0) return;
-    const double line = pixels / pixelsPerUnit;
-    std::vector<SDL_FPoint> tris;
-    appendBand(tris, t, {box.xMin, box.yMin, box.xMax, box.yMin + line});
-    appendBand(tris, t, {box.xMin, box.yMax - line, box.xMax, box.yMax});
-    appendBand(tris, t, {box.xMin, box.yMin, box.xMin + line, box.yMax});
-    appendBand(tris, t, {box.xMax - line, box.yMin, box.xMax, box.yMax});
-    fillTriangles(tris, color, alpha, BlendMode::Normal);
 }
 
 void Painter::notePainted(const DisplayObject& o, const Affine& t, double alpha) {
@@ -742,11 +897,12 @@ void Painter::outlineShape(const DisplayObject& spot, const Affine& t) {
         shape = circleOutline({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, c.radius, c.radius * pixelsPerUnit);
     }
     if (shape.size() < 3) {
-        outline(spot.localBox(), t, kHotSpotColor, kHotSpotLinePixels, 1);
+        // On the very pixels of a frame's edge: a picture that is its own hot spot shows one outline.
+        fillRects(framePixels(t, spot.localBox(), currentClip(), kHotSpotLinePixels).edge, kHotSpotColor, 1);
         return;
     }
     std::vector<SDL_FPoint> tris;
-    appendEdgeBands(tris, shape, t, kHotSpotLinePixels / 2 / pixelsPerUnit);
+    appendEdgeBands(tris, shape, t, kHotSpotLinePixels / 2.0 / pixelsPerUnit);
     fillTriangles(tris, kHotSpotColor, 1, BlendMode::Normal);
 }
 
@@ -1095,10 +1251,7 @@ void Painter::fillTriangles(const std::vector<SDL_FPoint>& points, Color color, 
 }
 
 void Painter::pushClip(const Affine& t, Bounds box) {
-    Bounds b = internal::mapBounds(t, box);
-    if (!finiteBounds(b)) b = {0, 0, 0, 0};
-    b = {std::clamp(b.xMin, -kSafePixels, kSafePixels), std::clamp(b.yMin, -kSafePixels, kSafePixels),
-         std::clamp(b.xMax, -kSafePixels, kSafePixels), std::clamp(b.yMax, -kSafePixels, kSafePixels)};
+    const Bounds b = safeBounds(internal::mapBounds(t, box));
     SDL_Rect r{static_cast<int>(std::floor(b.xMin)), static_cast<int>(std::floor(b.yMin)), 0, 0};
     r.w = static_cast<int>(std::ceil(b.xMax)) - r.x;
     r.h = static_cast<int>(std::ceil(b.yMax)) - r.y;
