@@ -1,10 +1,11 @@
 // Handlers of the ruins, the bunker and the garage area: the cache box's key and its contents one per
 // tap, the panel that the hex key opens, the doors that choose their way and wait for the busy flag,
 // the note's close-up by real taps, the pick-ups and looks, and the light box that hands cards to its
-// puzzle.
+// puzzle. Then rows for the cache box, the panel and the light box by each key and item alone.
 #include <memory>
 #include <vector>
 
+#include "handler_rows.hpp"
 #include "interactions_fixture.hpp"
 #include "puzzles/puzzle.hpp"
 #include "screenview/locations/location.hpp"
@@ -304,6 +305,99 @@ TEST_F(LastActTest, CardsDroppedOnTheLightBoxGoToItsPuzzleAndOtherItemsOnlyLookW
     EXPECT_TRUE(holds("carkeys_item"));
     EXPECT_EQ(spy->placed, std::vector<int>{2});
 }
+
+// ---- each key and item alone, from the handlers' rules -------------------------------------------
+
+class LastActRowsTest : public RowTest {};
+
+// The cache box by its lid, the item, and what is still inside; the panel by its state, the item and
+// the busy flag (only the move waits for it).
+const Row kRuinsRows[] = {
+    {"199", "cachebox=closed", "cachekey_item", sv::scene199CacheBox, Tap::Uses, "", "cachebox=open",
+     "+DrawerMetalOpening", "-scene199_base +scene199_arrows -scene199_string", Kept::No},
+    {"199", "cachebox=closed arrows=combine", "cachekey_item", sv::scene199CacheBox, Tap::Uses, "",
+     "cachebox=open", nullptr, "-scene199_arrows +scene199_string", Kept::No},
+    {"199", "cachebox=closed arrows=combine crossbowstring=yes", "cachekey_item", sv::scene199CacheBox,
+     Tap::Uses, "", "cachebox=open", nullptr, "-scene199_arrows -scene199_string", Kept::No},
+    {"199", "cachebox=closed", "hexkey_item", sv::scene199CacheBox, Tap::Uses, kRefusal, "cachebox=closed",
+     "-DrawerMetalOpening", "+scene199_base", Kept::Yes},
+    {"199", "cachebox=closed", nullptr, sv::scene199CacheBox, Tap::Uses,
+     "old hunter's box, it's locked though", "cachebox=closed"},
+    {"199", "cachebox=open", "hexkey_item", sv::scene199CacheBox, Tap::Passes, "", "cachebox=open", nullptr,
+     nullptr, Kept::Yes},
+    {"199", "cachebox=open", nullptr, sv::scene199CacheBoxInside, Tap::Passes, "Some arrows",
+     "arrows=yes crossbowstring=no", "+PickUpFromDirt -PickUpFromDirt2", "-scene199_arrows +scene199_string"},
+    {"199", "cachebox=open arrows=yes", nullptr, sv::scene199CacheBoxInside, Tap::Passes,
+     "looks like a large elastic band", "arrows=yes crossbowstring=yes", "+PickUpFromDirt2 -PickUpFromDirt",
+     "-scene199_string"},
+    {"199", "cachebox=open arrows=combine", nullptr, sv::scene199CacheBoxInside, Tap::Passes,
+     "looks like a large elastic band", "arrows=combine crossbowstring=yes"},
+    {"199", "cachebox=open arrows=combine crossbowstring=combine", nullptr, sv::scene199CacheBoxInside,
+     Tap::Passes, "", "arrows=combine crossbowstring=combine"},
+    {"199", "cachebox=closed", nullptr, sv::scene199CacheBoxInside, Tap::Passes, "",
+     "arrows=no crossbowstring=no", "-PickUpFromDirt"},
+
+    {"209", "bunkerdoormain_panel=open", nullptr, sv::scene209Panel, Tap::Uses, {}, "scene=226"},
+    {"209",
+     "bunkerdoormain_panel=open",
+     "crossbow_item",
+     sv::scene209Panel,
+     Tap::Uses,
+     {},
+     "scene=226",
+     nullptr,
+     nullptr,
+     Kept::Yes},
+    {"209", "bunkerdoormain_panel=open busy", nullptr, sv::scene209Panel, Tap::Uses, "", "scene=209"},
+    {"209", "bunkerdoormain_panel=closed", "hexkey_item", sv::scene209Panel, Tap::Uses, "",
+     "bunkerdoormain_panel=open scene=209", "+MetalDoorHandle2", "-scene209_base", Kept::No},
+    {"209", "bunkerdoormain_panel=closed busy", "hexkey_item", sv::scene209Panel, Tap::Uses, "",
+     "bunkerdoormain_panel=open scene=209", "+MetalDoorHandle2", nullptr, Kept::No},
+    {"209", "bunkerdoormain_panel=closed", "crossbow_item", sv::scene209Panel, Tap::Uses, kRefusal,
+     "bunkerdoormain_panel=closed", "-MetalDoorHandle2", "+scene209_base", Kept::Yes},
+    {"209", "bunkerdoormain_panel=closed", nullptr, sv::scene209Panel, Tap::Uses,
+     "panel's tightly screwed shut", "bunkerdoormain_panel=closed"},
+};
+
+TEST_F(LastActRowsTest, TheRuinsHandlersAnswerEachKeyAndItemAlone) { expectRows(kRuinsRows); }
+
+// The light box by either card missing and by the item: each card goes to the puzzle; anything else
+// only looks while a card is missing (never a refusal) and is silent with both on the box.
+const Row kGarageRows[] = {
+    {"243",
+     "xraycard1=yes",
+     "xray_card1_item",
+     sv::scene243XrayLight,
+     Tap::Passes,
+     {},
+     "xraycard1=placed",
+     "+PaperPickup2",
+     nullptr,
+     Kept::No},
+    {"243",
+     "xraycard2=yes",
+     "xray_card2_item",
+     sv::scene243XrayLight,
+     Tap::Passes,
+     {},
+     "xraycard2=placed xraycard1=no",
+     "+PaperPickup2",
+     nullptr,
+     Kept::No},
+    {"243", "xraycard1=no xraycard2=no", nullptr, sv::scene243XrayLight, Tap::Passes,
+     "light box for examining x-ray scans"},
+    {"243", "xraycard1=placed xraycard2=yes", nullptr, sv::scene243XrayLight, Tap::Passes,
+     "light box for examining x-ray scans"},
+    {"243", "xraycard1=yes xraycard2=placed", nullptr, sv::scene243XrayLight, Tap::Passes,
+     "light box for examining x-ray scans"},
+    {"243", "xraycard1=placed xraycard2=placed", nullptr, sv::scene243XrayLight, Tap::Passes, ""},
+    {"243", "xraycard1=no xraycard2=placed", "jerrycan_item", sv::scene243XrayLight, Tap::Passes,
+     "light box for examining x-ray scans", "xraycard1=no", nullptr, nullptr, Kept::Yes},
+    {"243", "xraycard1=placed xraycard2=placed", "jerrycan_item", sv::scene243XrayLight, Tap::Passes, "",
+     nullptr, nullptr, nullptr, Kept::Yes},
+};
+
+TEST_F(LastActRowsTest, TheLightBoxAnswersEachCardAndItemAlone) { expectRows(kGarageRows); }
 
 }  // namespace
 }  // namespace handlertest
