@@ -1,12 +1,14 @@
 // The two cut-scene sequences on the virtual clock: the dream from the bed of 167 through both films
 // and the dream scenes to winter, and the ending from the ignition of 234 through the film, the title
 // card and the credits to the title screen. Also the handlers of 233 and 234, a failing film, and the
-// cover that keeps every tap off the screen while the curtain is closing or closed.
+// cover that keeps every tap off the screen while the curtain is closing or closed; rows for the bed
+// and the dream's moves by each key alone, and the closing card in every other language.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "audio/music_controller.hpp"
+#include "handler_rows.hpp"
 #include "interactions_fixture.hpp"
 #include "screenview/locations/location.hpp"
 
@@ -461,6 +463,59 @@ TEST_F(SequenceTest, AFailingEndFilmStillLeadsToTheTitleCard) {
     EXPECT_NE(sv::screen().curtain->fields.object("closing_card"), nullptr);
     advance(10500);
     EXPECT_NE(sv::screen().curtain->fields.object("end_button"), nullptr);
+}
+
+// ---- each key alone ------------------------------------------------------------------------------
+
+class SequenceRowsTest : public RowTest {};
+
+// The bed sleeps only in summer, while idle and not yet dreaming, and uses the tap up in every case;
+// the dream's moves and the mirror wait for the busy flag.
+const Row kDreamRows[] = {
+    {"167", "season=winter", nullptr, sv::scene167Bed, Tap::Uses, "",
+     "is_dreaming=no scene=167 season=winter"},
+    {"167", "season=summer busy", nullptr, sv::scene167Bed, Tap::Uses, "",
+     "is_dreaming=no scene=167 season=summer"},
+    {"167", "season=summer is_dreaming=yes", nullptr, sv::scene167Bed, Tap::Uses, "",
+     "is_dreaming=yes scene=167 season=summer"},
+    {"d1", "season=winter is_dreaming=yes busy", nullptr, sv::sleepScene1to2, Tap::Passes, "", "scene=d1"},
+    {"d1", "season=winter is_dreaming=yes", nullptr, sv::sleepScene1to2, Tap::Passes, {}, "scene=d2"},
+    {"d1", "season=winter is_dreaming=yes busy", nullptr, sv::sleepScene1to3, Tap::Passes, "", "scene=d1"},
+    {"d1", "season=winter is_dreaming=yes", nullptr, sv::sleepScene1to3, Tap::Passes, {}, "scene=d3"},
+    {"d2", "season=winter is_dreaming=yes busy", nullptr, sv::sleepScene2to4, Tap::Passes, "", "scene=d2"},
+    {"d2", "season=winter is_dreaming=yes", nullptr, sv::sleepScene2to4, Tap::Passes, {}, "scene=d4"},
+    {"d4", "season=winter is_dreaming=yes busy", nullptr, sv::sleepScene4Mirror, Tap::Passes, "",
+     "scene=d4 is_dreaming=yes"},
+};
+
+TEST_F(SequenceRowsTest, TheDreamsHandlersAnswerEachKeyAlone) { expectRows(kDreamRows); }
+
+// Only English (and an unknown language) says the story is concluded; each other language says it goes
+// on in its own words, only Portuguese and Italian sharing theirs.
+TEST_F(SequenceTest, EveryOtherLanguagesClosingCardSaysToBeContinuedInItsOwnWords) {
+    const char* const others[] = {"french",  "russian",    "german",  "chinese",
+                                  "spanish", "portuguese", "italian", "japanese"};
+    std::vector<std::string> texts;
+    for (const char* language : others) {
+        SCOPED_TRACE(language);
+        set("language", language);
+        enter("234");
+        sv::showToBeContinuedLabel();
+        const auto card =
+            std::dynamic_pointer_cast<engine::Text>(sv::screen().curtain->fields.object("closing_card"));
+        ASSERT_NE(card, nullptr);
+        const std::string text = card->text();
+        EXPECT_NE(text, "To Be Concluded...");
+        EXPECT_TRUE(text.size() > 3 && text.ends_with("...")) << text;
+        texts.push_back(text);
+        leave();
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const bool shared = std::string(others[i]) == "portuguese" && std::string(others[j]) == "italian";
+            EXPECT_EQ(texts[i] == texts[j], shared) << others[i] << " and " << others[j];
+        }
+    }
 }
 
 }  // namespace
