@@ -44,6 +44,7 @@ TEST_F(CloseUpsTest, TheJournalTurnsThroughThreePagesAndSpeaksOnlyPastTheLast) {
 TEST_F(CloseUpsTest, LooksSpeakByTheirStateAndUseTheTap) {
     expectLooks({
         {"248", sv::scene248Map, "UV paint", true, {{"blacklightbulb", "placed"}}},
+        {"248", sv::scene248Map, "map of this section", true, {{"blacklightbulb", "yes"}}},  // in the bar
         {"248", sv::scene248Map, "map of this section", true, {{"blacklightbulb", "no"}, {"normallightbulb", "placed"}}},
         {"248", sv::scene248Map, "map of this section", true, {{"normallightbulb", "no"}}},
         {"250", sv::scene250Calendar, "April 1997", true},
