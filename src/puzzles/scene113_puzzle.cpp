@@ -68,7 +68,7 @@ void Scene113Puzzle::panned(double dx, double dy) {
     if (auto plate = screenview::objectById(group(), kPlateId)) plate->x = plate_.x, plate->y = plate_.y;
 }
 
-// The four places reach storage with the next save (normally the move's write of "scene").
+// The four places are saved at the end of the action that leaves (with the move's write of "scene").
 void Scene113Puzzle::leave() {
     ScopePuzzle::leave();
     batch([this] {

@@ -189,7 +189,7 @@ void Scene243Puzzle::finishGlides() {
     }
 }
 
-// Written as one batch: it reaches storage with the next write (on a move, the new "scene"). Each card
+// Written as one batch, saved at the end of the action that leaves. Each card
 // is first settled on the whole unit it is kept at, so that the pair is judged where the next visit
 // shows it.
 void Scene243Puzzle::leave() {

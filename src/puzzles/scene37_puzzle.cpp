@@ -283,7 +283,7 @@ bool Scene37Puzzle::scene37Scale() {
     return true;
 }
 
-// The three keys go in one batch; they reach storage with the next write.
+// The three keys go in one batch, saved at the end of the action that leaves.
 void Scene37Puzzle::leave() {
     cancel(soundTimer_);
     dragging_ = false;
