@@ -6,6 +6,7 @@
 #include "audio/sound_controller.hpp"
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/location.hpp"
+#include "screenview/locations/train_shared.hpp"
 
 namespace screenview {
 
@@ -107,10 +108,6 @@ constexpr double kWakeUpDelayMs = 6500;
 
 // ---- location 1's hatch --------------------------------------------------------------------------
 
-// The lid counts as open here only when lifted above this line: 0.20515 play-area heights above the
-// play area's top edge.
-constexpr double kHatchLineFraction = -0.20515;
-
 std::optional<long> wholeNumber(std::string_view text) {
     long value = 0;
     const auto* end = text.data() + text.size();
@@ -127,9 +124,7 @@ bool hatchOpen() {
     const auto x = wholeNumber(std::string_view(hatch).substr(0, sep));
     const auto y = wholeNumber(std::string_view(hatch).substr(sep + 1));
     if (!x || !y) return false;
-    const auto& L = screen().layout;
-    const double line = L.playTop() + kHatchLineFraction * L.PH();
-    return static_cast<double>(*y) < line;
+    return hatchDrawnOpen(static_cast<double>(*y));
 }
 
 // The light state location 1 inherits from the carriage group it is entered from.
