@@ -2,6 +2,7 @@
 #include "puzzles/kept_point.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,6 +39,26 @@ std::string wholeText(double v) { return std::to_string(static_cast<long long>(s
 std::string keptPointText(engine::Point p) { return wholeText(p.x) + "_" + wholeText(p.y); }
 
 engine::Point keptForm(engine::Point p) { return {std::floor(p.x), std::floor(p.y)}; }
+
+engine::Point keptPointShowing(engine::Point p, const std::function<bool(engine::Point)>& showsTheSame) {
+    const engine::Point low = keptForm(p);
+    if (showsTheSame(low)) return low;
+    const double highX = std::ceil(p.x), highY = std::ceil(p.y);
+    std::array<engine::Point, 3> others{{{highX, low.y}, {low.x, highY}, {highX, highY}}};
+    const auto distance = [p](engine::Point c) { return std::hypot(c.x - p.x, c.y - p.y); };
+    std::stable_sort(others.begin(), others.end(),
+                     [&](engine::Point a, engine::Point b) { return distance(a) < distance(b); });
+    for (const engine::Point c : others) {
+        if (showsTheSame(c)) return c;
+    }
+    return low;
+}
+
+double keptWholeShowing(double v, double first, const std::function<bool(double)>& showsTheSame) {
+    if (showsTheSame(first)) return first;
+    const double other = first == std::floor(v) ? std::ceil(v) : std::floor(v);
+    return showsTheSame(other) ? other : first;
+}
 
 engine::Point footOnSegment(engine::Point p, engine::Point a, engine::Point b) {
     const double dx = b.x - a.x, dy = b.y - a.y;

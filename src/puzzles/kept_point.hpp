@@ -1,7 +1,9 @@
-// Points a puzzle keeps in a state key as "x_y", each coordinate rounded down to a whole layout unit,
-// and how a piece that slides along a segment is put back from one. A kept point is placed as it was
-// written, so that a visit that leaves the piece alone writes the same text again.
+// Points a puzzle keeps in a state key as "x_y", each coordinate a whole layout unit (rounded down unless
+// that would change what the piece shows), and how a piece that slides along a segment is put back from
+// one. A kept point is placed as it was written, so that a visit that leaves the piece alone writes the
+// same text again.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,14 @@ std::string wholeText(double v);
 std::string keptPointText(engine::Point p);
 // The point the kept text reads back as.
 engine::Point keptForm(engine::Point p);
+
+// The whole-unit point a piece shown at p is kept at: p rounded down, unless the piece put back there
+// would show (or tell another location) something else than at p, as `showsTheSame` judges a point;
+// then the nearest other whole-unit corner around p that shows the same. Rounded down when none does.
+engine::Point keptPointShowing(engine::Point p, const std::function<bool(engine::Point)>& showsTheSame);
+// One kept whole number likewise: `first` (v rounded as its key keeps it), else the whole number on v's
+// other side when only that one shows the same.
+double keptWholeShowing(double v, double first, const std::function<bool(double)>& showsTheSame);
 
 // The point's foot on the segment from a to b, kept between its ends.
 engine::Point footOnSegment(engine::Point p, engine::Point a, engine::Point b);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "puzzles/kept_point.hpp"
 #include "puzzles/puzzle_base.hpp"
 #include "screenview/hints/lines.hpp"
 
@@ -60,6 +61,7 @@ private:
     // The card lies in its band for leaving (lower end in, upper end out), or off it for the hint
     // (both ends in).
     bool inBand(int n) const;
+    bool inBandAt(int n, double x) const;
     bool offBand(int n) const;
     void glide(int n);
     void finishGlides();
@@ -119,8 +121,12 @@ void Scene243Puzzle::scene243PlacePaper(int n) {
 
 bool Scene243Puzzle::inBand(int n) const {
     const auto c = card(n);
+    return c && inBandAt(n, c->x);
+}
+
+bool Scene243Puzzle::inBandAt(int n, double x) const {
     const Band b = kBands[n - 1];
-    return c && c->x >= at(b.from) && c->x < at(b.to);
+    return x >= at(b.from) && x < at(b.to);
 }
 
 bool Scene243Puzzle::offBand(int n) const {
@@ -189,9 +195,9 @@ void Scene243Puzzle::finishGlides() {
     }
 }
 
-// Written as one batch, saved at the end of the action that leaves. Each card
-// is first settled on the whole unit it is kept at, so that the pair is judged where the next visit
-// shows it.
+// Written as one batch, saved at the end of the action that leaves. Each card is first settled on the
+// whole unit it is kept at, so that the pair is judged where the next visit shows it: the nearest, or
+// the other one where the nearest would take the card out of its band or into it.
 void Scene243Puzzle::leave() {
     dragging_ = false;
     finishGlides();
@@ -200,7 +206,9 @@ void Scene243Puzzle::leave() {
         for (int n = 1; n <= 2; ++n) {
             if (screenview::stateIs(cardKey(n), "placed") && card(n)) {
                 const auto c = card(n);
-                c->x = std::floor(c->x + 0.5);
+                const bool shown = inBandAt(n, c->x);
+                c->x = keptWholeShowing(c->x, std::floor(c->x + 0.5),
+                                        [&](double x) { return inBandAt(n, x) == shown; });
                 screenview::setState(positionKey(n), std::to_string(static_cast<long long>(c->x)));
             } else {
                 both = false;

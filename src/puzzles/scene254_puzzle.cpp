@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "puzzles/kept_point.hpp"
 #include "screenview/interactions/pattern.hpp"
 
 namespace puzzles {
@@ -97,6 +98,16 @@ const screenview::Line kSmallGear{
     {"A small gear", "Un petit engrenage", "Маленькая шестерёнка", "Ein kleines Zahnrad", "一个小齿轮",
      "Un engranaje pequeño", "Uma engrenagem pequena", "Un piccolo ingranaggio", "小さな歯車だ"},
     3400};
+
+// What the bar's angle decides: whether the hatch opens, whether the latch holds the bar, and whether a
+// gesture that leaves the bar there counts as a failed swipe. Kept whole, the angle stays on the same
+// side of each line.
+std::array<bool, 3> angleDecides(double angle) {
+    const bool opens = angle < kLatched;
+    const bool holds = angle <= kLatched;
+    const bool failable = angle > kFailedBelow;
+    return {opens, holds, failable};
+}
 
 // Strictly inside the square of that side centred on c.
 bool inside(engine::Point p, engine::Point c, double side) {
@@ -349,7 +360,10 @@ bool Scene254Puzzle::scene254TakeGear() {
 void Scene254Puzzle::leave() {
     if (!closed()) return;
     for (size_t i = 0; i < std::size(kBars); ++i) fadeBar(i, 0);
-    screenview::setState("magnetlidangle", std::to_string(static_cast<long long>(std::floor(angle_ + 0.5))));
+    const auto says = angleDecides(angle_);
+    const double kept = keptWholeShowing(angle_, std::floor(angle_ + 0.5),
+                                         [&](double angle) { return angleDecides(angle) == says; });
+    screenview::setState("magnetlidangle", std::to_string(static_cast<long long>(kept)));
 }
 
 PuzzleRef newScene254Puzzle() { return std::make_shared<Scene254Puzzle>(); }

@@ -1,11 +1,13 @@
 // Location 2's puzzle: the carriage hatch. A panel slides up a slanted track to uncover a first-aid
 // box; the open box gives the bandage and the hand saw. The panel's corner is kept in "trainhatch",
 // which location 1 reads to draw the hatch.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "puzzles/kept_point.hpp"
 #include "puzzles/puzzle_base.hpp"
+#include "screenview/locations/train_shared.hpp"
 
 namespace puzzles {
 
@@ -82,6 +84,7 @@ private:
     void restoreLid();
     bool lidAtOrAbove(double line) const;
     bool closedLook() const;
+    std::array<bool, 4> heightDecides(double lidY) const;
     bool takeFromBox(const Pair& p, double line, const char* key, const char* sound, const screenview::Line& says,
                      const char* item);
 
@@ -172,6 +175,13 @@ bool Scene2Puzzle::closedLook() const {
     return !l || l->y >= y(kClosedLookLine);
 }
 
+// What the lid's height decides: the box's look, which items are in reach, and whether location 1 draws
+// the hatch open.
+std::array<bool, 4> Scene2Puzzle::heightDecides(double lidY) const {
+    return {lidY >= y(kClosedLookLine), lidY <= y(kBandageReach), lidY <= y(kOpenReach),
+            screenview::hatchDrawnOpen(lidY)};
+}
+
 bool Scene2Puzzle::scene2Touch(const engine::TouchEvent& e) {
     const auto l = lid();
     if (!l) return true;
@@ -245,7 +255,14 @@ bool Scene2Puzzle::scene2TakeSaw() {
 
 void Scene2Puzzle::leave() {
     pickUpAllowed_ = false;
-    if (const auto l = lid()) screenview::setState("trainhatch", keptPointText({l->x, l->y}));
+    if (const auto l = lid()) {
+        // Kept on the same side of every line as the lid was left.
+        const auto decides = heightDecides(l->y);
+        const engine::Point kept = keptPointShowing({l->x, l->y}, [&](engine::Point p) {
+            return heightDecides(placeOnSegment(p, p1_, p2_).y) == decides;
+        });
+        screenview::setState("trainhatch", keptPointText(kept));
+    }
     const double boxMs = closedLook() ? 400 : 200;
     for (const char* id : {"scene2_base_off", "scene2_base"}) {
         if (auto o = objectById(group(), id)) screenview::transition(o, screenview::tweenTo(boxMs, {{engine::Prop::Alpha, 0}}));

@@ -247,8 +247,9 @@ bool Scene75Puzzle::scene75TakeTape() {
     return true;
 }
 
-// Autosave is on again here, so the two writes are saved with the action that leaves. The frame is the
-// one the kept point shows, so that the next visit shows the drawer that 76 and 78 were told of.
+// Autosave is on again here, so the two writes are saved with the action that leaves. The frame kept is
+// the one shown, and the point is kept inside that frame, so that the next visit, 76 and 78 all show
+// the drawer as the player left it.
 void Scene75Puzzle::leave() {
     dragging_ = false;
     for (const char* id : {"row1_anim", "row2_anim", "row3_anim"}) {
@@ -258,8 +259,10 @@ void Scene75Puzzle::leave() {
     if (auto drawer = screenview::objectById(group(), "drawer_anim"))
         screenview::transition(drawer, screenview::tweenTo(kLeaveFadeMs, {{engine::Prop::Alpha, 0.5}}));
     const engine::Point at = handle_ ? engine::Point{handle_->x, handle_->y} : start_;
-    screenview::setState("drawerdrag", keptPointText(at));
-    screenview::setState("drawerpos", std::to_string(frameAt(keptForm(at))));
+    const engine::Point kept = keptPointShowing(
+        at, [this](engine::Point p) { return frameAt(placeOnSegment(p, start_, end_)) == frame_; });
+    screenview::setState("drawerdrag", keptPointText(kept));
+    screenview::setState("drawerpos", std::to_string(frame_));
 }
 
 }  // namespace

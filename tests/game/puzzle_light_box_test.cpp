@@ -110,20 +110,27 @@ TEST_F(LightBoxTest, LeavingJudgesTheCardsByTheirHalfOpenBands) {
         double card1, card2;  // size units from the centre
         const char* complete;
     };
-    // Judged where the next visit shows them, at the whole unit each is kept at: at 0.2699 card 2 lies
-    // inside its band, but is kept at the unit past its end.
+    // Judged where the next visit shows them, at the whole unit each is kept at: the nearest, unless
+    // that lies across an end of the card's band. At 0.2699 card 2 lies inside its band, a unit short of
+    // its end: the nearest unit is past the end, so the one inside it is kept.
     const Case cases[] = {
-        {0.125, 0.23, "yes"},   {0.15, 0.26, "yes"},  {0.16, 0.25, "no"},
-        {0.14, 0.27, "no"},     {0.124, 0.25, "no"},  {0.14, 0.229, "no"},
-        {0.1599, 0.268, "yes"}, {0.14, 0.2699, "no"}, {-0.2, 0.25, "no"},
+        {0.125, 0.23, "yes"},   {0.15, 0.26, "yes"},   {0.16, 0.25, "no"},
+        {0.14, 0.27, "no"},     {0.124, 0.25, "no"},   {0.14, 0.229, "no"},
+        {0.1599, 0.268, "yes"}, {0.14, 0.2699, "yes"}, {-0.2, 0.25, "no"},
+    };
+    // The nearest unit, or the one on x's other side where the nearest lies across an end.
+    auto keptInBand = [](double x, double from, double to) {
+        auto in = [&](double v) { return v >= from && v < to; };
+        const double nearest = std::round(x), other = nearest == std::floor(x) ? std::ceil(x) : std::floor(x);
+        return kept(in(nearest) == in(x) ? nearest : other);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.card1) + ", " + std::to_string(c.card2));
         layBoth(c.card1, c.card2);
         leave();
         EXPECT_EQ(state("xraycomplete"), c.complete);
-        EXPECT_EQ(state("xraycard1pos"), kept(at(c.card1)));
-        EXPECT_EQ(state("xraycard2pos"), kept(at(c.card2)));
+        EXPECT_EQ(state("xraycard1pos"), keptInBand(at(c.card1), at(0.125), at(0.16)));
+        EXPECT_EQ(state("xraycard2pos"), keptInBand(at(c.card2), at(0.23), at(0.27)));
         leaveScreen();
     }
     // The next visit shows them where they were left, to the whole unit; card 2 above card 1.

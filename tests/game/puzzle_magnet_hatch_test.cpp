@@ -144,19 +144,29 @@ TEST_F(MagnetHatchTest, TheLatchSoundsAtMinus32AndTheBarStopsAtItsLimits) {
     EXPECT_EQ(played("Latch_Metal_2"), 2u);
 }
 
+// Kept to the nearest whole degree unless that lies across the latch's line: the bar comes back on
+// the side of it where it was left.
 TEST_F(MagnetHatchTest, TheAngleIsKeptRoundedAndALatchedBarOpensOnlyOnceLiftedPastTheLatch) {
     enter();
-    magnetDrag(-32.4);
-    EXPECT_EQ(played("Latch_Metal_1"), 1u);
+    magnetDrag(-31.6);  // -32 would latch it
+    EXPECT_EQ(played("Latch_Metal_1"), 0u);
     leave();
-    EXPECT_EQ(state("magnetlidangle"), "-32");
-    EXPECT_EQ(fileCopy().value("magnetlidangle", ""), "-32");  // saved at once
+    EXPECT_EQ(state("magnetlidangle"), "-31");
     move(111, 254);
     harness->advance(600);
-    EXPECT_EQ(hatch()->barAngle(), -32);
+    EXPECT_EQ(hatch()->barAngle(), -31);
     tapHatch();
     EXPECT_TRUE(says("The hatch won't open"));
-    magnetDrag(-33);
+
+    magnetDrag(-32.4);  // at -32 the hatch would not open
+    EXPECT_EQ(played("Latch_Metal_1"), 1u);
+    leave();
+    EXPECT_EQ(state("magnetlidangle"), "-33");
+    EXPECT_EQ(fileCopy().value("magnetlidangle", ""), "-33");  // saved at once
+    move(111, 254);
+    harness->advance(600);
+    EXPECT_EQ(hatch()->barAngle(), -33);
+    magnetDrag(-34);
     EXPECT_EQ(played("Latch_Metal_1"), 1u);  // it came back latched
     tapHatch();
     EXPECT_EQ(played("MetalTackleBox2"), 1u);
