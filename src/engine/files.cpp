@@ -87,31 +87,34 @@ bool isTempName(const std::string& name) {
 }
 
 // Fills a temporary file beside `target` through `fill`, then renames it over the target. On any
-// failure the temporary file is removed and the target is left as it was.
+// failure the temporary file is removed, the target is left as it was, and the reason (the system's
+// error text) comes back; empty once replaced. A `fault` error number makes the rename fail with it.
 template <class Fill>
-bool replaceAtomically(const fs::path& target, bool durable, Fill fill) {
+std::string replaceAtomically(const fs::path& target, bool durable, int fault, Fill fill) {
     std::string temp;
     const int fd = openTempBeside(target, temp);
-    if (fd < 0) {
-        print("Files: cannot write " + target.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    bool ok = fill(fd);
-    if (ok && durable) ok = ::fsync(fd) == 0;
+    if (fd < 0) return std::strerror(errno);
+    int error = 0;  // the first failure's errno: later calls (stat of a new file) may change errno
+    auto check = [&error](bool ok) {
+        if (!ok && error == 0) error = errno != 0 ? errno : EIO;
+    };
+    errno = 0;
+    check(fill(fd));
+    if (error == 0 && durable) check(::fsync(fd) == 0);
     // mkstemp makes the file private; give it the mode the old file had (or an ordinary one).
     struct stat old {};
     ::fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    if (::close(fd) != 0) ok = false;
+    check(::close(fd) == 0);
     // A plain rename over the old file: besides being atomic, it makes ext4 write the new data out
     // before the rename is committed, so a power cut cannot leave an empty file in the old one's place.
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) {
-        print("Files: cannot write " + target.string() + ": " + std::strerror(errno));
+    if (error == 0 && fault != 0) error = fault;
+    if (error == 0) check(::rename(temp.c_str(), target.c_str()) == 0);
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return std::strerror(error);
     }
     if (durable) syncDirectory(target.parent_path());
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -168,16 +171,36 @@ std::optional<std::string> Files::read(Dir dir, const std::string& name) const {
 }
 
 bool Files::write(Dir dir, const std::string& name, const std::string& data, bool durable) {
-    if (refuseResources(dir, "write", name)) return false;
+    const Written written = writeQuietly(dir, name, data, durable);
+    if (!written.ok && !written.error.empty()) {
+        print("Files: cannot write " + (root(dir) / name).string() + ": " + written.error);
+    }
+    return written.ok;
+}
+
+Files::Written Files::writeQuietly(Dir dir, const std::string& name, const std::string& data, bool durable) {
+    // A refused name is told on the console where it is found, as for every operation.
+    if (refuseResources(dir, "write", name)) return {};
     const auto p = path(dir, name);
-    if (!p || name.empty()) return false;
-    const bool ok = replaceAtomically(*p, durable, [&](int fd) { return writeAll(fd, data.data(), data.size()); });
-    if (ok && writeObserver_) writeObserver_(dir, name);
-    return ok;
+    if (!p || name.empty()) return {};
+    Written written;
+    written.error = replaceAtomically(*p, durable, faultFor(dir, name),
+                                      [&](int fd) { return writeAll(fd, data.data(), data.size()); });
+    written.ok = written.error.empty();
+    if (written.ok && writeObserver_) writeObserver_(dir, name);
+    return written;
 }
 
 void Files::setWriteObserver(std::function<void(Dir, const std::string&)> observer) {
     writeObserver_ = std::move(observer);
+}
+
+void Files::setWriteFault(std::function<int(Dir, const std::string&)> fault) {
+    writeFault_ = std::move(fault);
+}
+
+int Files::faultFor(Dir dir, const std::string& name) const {
+    return writeFault_ ? writeFault_(dir, name) : 0;
 }
 
 bool Files::remove(Dir dir, const std::string& name) {
@@ -213,7 +236,7 @@ bool Files::copy(Dir fromDir, const std::string& from, Dir toDir, const std::str
         print("Files: cannot read " + from + ": " + std::strerror(errno));
         return false;
     }
-    const bool ok = replaceAtomically(*dst, false, [&](int out) {
+    const std::string error = replaceAtomically(*dst, false, faultFor(toDir, to), [&](int out) {
         char buffer[1 << 16];
         for (;;) {
             const ssize_t n = ::read(in, buffer, sizeof buffer);
@@ -226,7 +249,8 @@ bool Files::copy(Dir fromDir, const std::string& from, Dir toDir, const std::str
         }
     });
     ::close(in);
-    return ok;
+    if (!error.empty()) print("Files: cannot write " + dst->string() + ": " + error);
+    return error.empty();
 }
 
 std::vector<std::string> Files::list(Dir dir, const std::string& folder) const {

@@ -36,10 +36,31 @@ std::optional<std::string> Preferences::get(const std::string& category, const s
     return k->second;
 }
 
+namespace {
+
+std::string fileText(const std::map<std::string, std::map<std::string, std::string>>& categories) {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [category, entries] : categories) {
+        auto& out = doc[category] = nlohmann::json::object();
+        for (const auto& [key, value] : entries) out[key] = value;
+    }
+    // Invalid UTF-8 is replaced rather than thrown on, so a stray byte cannot lose the whole file.
+    return toJsonText(doc);
+}
+
+}  // namespace
+
 bool Preferences::set(const std::string& category, const std::string& key, const std::string& value) {
     ensureLoaded();
     cache_[category][key] = value;
     return flush(false);
+}
+
+Files::Written Preferences::setQuietly(const std::string& category, const std::string& key,
+                                       const std::string& value, bool durable) {
+    ensureLoaded();
+    cache_[category][key] = value;
+    return files().writeQuietly(Dir::Documents, kFileName, fileText(cache_), durable);
 }
 
 bool Preferences::remove(const std::string& category, const std::string& key) {
@@ -52,14 +73,7 @@ bool Preferences::remove(const std::string& category, const std::string& key) {
 
 bool Preferences::flush(bool durable) {
     ensureLoaded();
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [category, entries] : cache_) {
-        auto& out = doc[category] = nlohmann::json::object();
-        for (const auto& [key, value] : entries) out[key] = value;
-    }
-    // Invalid UTF-8 is replaced rather than thrown on, so a stray byte cannot lose the whole file.
-    const std::string text = toJsonText(doc);
-    return files().write(Dir::Documents, kFileName, text, durable);
+    return files().write(Dir::Documents, kFileName, fileText(cache_), durable);
 }
 
 void Preferences::reload() {

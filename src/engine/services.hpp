@@ -32,6 +32,13 @@ public:
     // Atomic: written to a temporary file beside it, then renamed over the old one. With durable the
     // data is flushed to disk (fsync) before the rename. Resources are read-only.
     bool write(Dir dir, const std::string& name, const std::string& data, bool durable = false);
+    // The same write for a caller that tells its failures itself: nothing goes to the console, and a
+    // failure comes back with its reason (the system's error text).
+    struct Written {
+        bool ok = false;
+        std::string error;  // why not, when not ok; empty for a refused name (told as ever)
+    };
+    Written writeQuietly(Dir dir, const std::string& name, const std::string& data, bool durable = false);
     bool remove(Dir dir, const std::string& name);
     bool rename(Dir dir, const std::string& from, const std::string& to);
     // Copies through a temporary file and a rename, so no half copy is left behind.
@@ -42,11 +49,16 @@ public:
     int removeStaleTemporaries(Dir dir);
     // Called after each write has replaced its file (tests follow the saves with it); nullptr stops.
     void setWriteObserver(std::function<void(Dir, const std::string&)> observer);
+    // Tests refuse writes with it (a full disk, an I/O error): a write or copy for which it gives an
+    // error number fails with that error at its rename; 0 lets it through, nullptr stops.
+    void setWriteFault(std::function<int(Dir, const std::string&)> fault);
 
 private:
     std::filesystem::path roots_[3];
     std::filesystem::path shipped_;
     std::function<void(Dir, const std::string&)> writeObserver_;
+    std::function<int(Dir, const std::string&)> writeFault_;
+    int faultFor(Dir dir, const std::string& name) const;
 };
 Files& files();
 
@@ -57,6 +69,9 @@ public:
     static constexpr const char* kFileName = ".preferences.json";
     std::optional<std::string> get(const std::string& category, const std::string& key) const;
     bool set(const std::string& category, const std::string& key, const std::string& value);
+    // set() for a caller that tells its failures itself (see Files::writeQuietly), written with durable.
+    Files::Written setQuietly(const std::string& category, const std::string& key, const std::string& value,
+                              bool durable);
     bool remove(const std::string& category, const std::string& key);
     bool flush(bool durable);  // writes the file now (set() writes too)
     void reload();             // forget the cached copy and read the file again

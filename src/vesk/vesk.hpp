@@ -57,7 +57,9 @@ public:
     void destroy() override;
 
     bool load();
-    bool save();  // false (and a console line) when a copy could not be written; true when it waits
+    // False when a copy could not be written (it is written again later, and the console tells of it
+    // once while saves fail); true when it waits for the dispatch's end.
+    bool save();
     Value get(const std::string& key) const;  // null when unset
     // The live table (a JSON object); a change made through it is saved only by the next save, or at
     // the end of the dispatch it is made in while autosave is on.

@@ -3,6 +3,8 @@
 // nothing finished is kept in memory only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -234,6 +236,42 @@ TEST_F(WholeActions, WhatWasDoneBeforeTheGameCameToRestSurvivesAKill) {
                                    "wait 60000\nrestart\n" + c.afterKill;
         EXPECT_EQ(play(documents_, script), 0) << c.what;
     }
+}
+
+// With the disk refusing every write (full), the colour-blind box is ticked, its page closed, the
+// menu left for a new game, the bandage taken and the game left for the title; there, where nothing
+// else saves, writing works again. Resting, the game writes all of it within 10 s with no input, and a
+// kill keeps it (before, the failed saves counted as saved and nothing tried them again).
+TEST_F(WholeActions, SavesRefusedByTheDiskAreWrittenAtRestOnceWritingWorks) {
+    const std::string writing =
+        "start\ntap settingsAction\nwait 600\ntap fadeOutSettingsGroupToDisplay\nwait 600\n";
+    std::string takeRoute = routeUpTo("tap scene2TakeBandage");
+    takeRoute.erase(0, takeRoute.find("\nstart\n") + 7);  // from the new game on
+    const std::string refusing =
+        "tap cbCheckBox\ntap fadeOutDisplayGroupToSettings\nwait 600\ntap settingsBackAction\nwait 600\n" +
+        takeRoute + "idle\nhome\nwait 3000\n";
+    auto lines = [](const std::string& text) {
+        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    };
+    const int refuseAfter = lines(writing), allowAfter = refuseAfter + lines(refusing);
+
+    bool refused = false;
+    int failedTries = 0;
+    engine::files().setWriteFault([&](engine::Dir, const std::string&) {
+        failedTries += refused;
+        return refused ? ENOSPC : 0;
+    });
+    playscript::setLineObserver([&](const playscript::Line& line) {
+        if (line.number == refuseAfter) refused = true;
+        if (line.number == allowAfter) refused = false;
+    });
+    const int status = play(documents_, writing + refusing +
+                                            "wait 10000\nrestart\nexpect cb on\ncontinue\nexpect-scene 2\n"
+                                            "expect bandage yes\nexpect-item bandage_item\n");
+    playscript::setLineObserver({});
+    engine::files().setWriteFault(nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(failedTries, 2) << "the writes were refused";
 }
 
 // The keys in which two tables differ.

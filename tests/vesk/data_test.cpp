@@ -2,6 +2,9 @@
 // suspend and exit, the merge of the two copies, damaged copies, failed writes and the number rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+
 #include "vesk/systems/utils.hpp"
 #include "vesk/vesk_fixture.hpp"
 
@@ -277,6 +280,103 @@ TEST_F(DataTest, AFailedPreferenceWriteIsReported) {
     EXPECT_EQ(fileCopy()["scene"], "1");
     fs::remove(documents / engine::Preferences::kFileName);
     EXPECT_TRUE(data().save());
+}
+
+// Writes refused through the files layer, as a full disk refuses them, for the copies named; counts
+// the tries the store makes on the file copy (the preference copy is tried with it). Allowed again
+// when it goes.
+class RefusedCopies {
+public:
+    RefusedCopies(bool file, bool pref) {
+        engine::files().setWriteFault([this, file, pref](engine::Dir, const std::string& name) {
+            const bool isFile = name == Data::kFile;
+            if (isFile) ++tries;
+            if (!refusing) return 0;
+            return (isFile && file) || (name == engine::Preferences::kFileName && pref) ? ENOSPC : 0;
+        });
+    }
+    ~RefusedCopies() { engine::files().setWriteFault(nullptr); }
+    bool refusing = true;
+    int tries = 0;
+};
+
+int linesWith(const std::vector<std::string>& console, const std::string& part) {
+    return static_cast<int>(std::count_if(console.begin(), console.end(), [&part](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    }));
+}
+
+// A save that does not reach both copies is not saved: it is tried again at every dispatch's end and,
+// with the game at rest, every few seconds, and written once writing works, with no input. Its
+// failure is told once however often it is tried, and its end once.
+TEST_F(DataTest, ASaveThatFailsIsWrittenOnceWritingWorksAgain) {
+    const struct {
+        const char* what;
+        bool file, pref;  // refused
+        const char* told;
+    } refusals[] = {
+        {"both copies", true, true,
+         "could not be written to vesk.io (No space left on device) nor to .preferences.json (No space left"},
+        {"the file copy", true, false, "could not be written to vesk.io (No space left on device);"},
+        {"the preference copy", false, true, "could not be written to .preferences.json (No space left"},
+    };
+    for (const auto& r : refusals) {
+        for (const bool atRest : {true, false}) {
+            const std::string what = std::string(r.what) + (atRest ? ", at rest" : ", by a dispatch");
+            data().set("scene", "1");
+            data().set("cb", "off");
+            RefusedCopies refused(r.file, r.pref);
+            console.clear();
+            data().set("scene", "2");  // outside a dispatch: written at once
+            engine::scheduler().after(engine::appScope(), 0, [&] { data().set("cb", "on"); });
+            harness->advance(1);  // at the end of a dispatch
+            harness->advance(20000);
+            EXPECT_GE(refused.tries, 4) << what << ": tried again while the game rests";
+            EXPECT_LE(refused.tries, 2 + 20) << what << ": the loop sleeps between tries";
+            EXPECT_EQ(linesWith(console, "ERROR: the saved game could not be written"), 1) << what;
+            EXPECT_TRUE(consoleHas(r.told)) << what;
+            EXPECT_FALSE(consoleHas("Files: ")) << what;
+            EXPECT_EQ((r.file ? fileCopy() : prefCopy())["scene"], "1") << what;
+
+            refused.refusing = false;
+            if (atRest) {
+                harness->advance(10000);
+            } else {
+                engine::scheduler().after(engine::appScope(), 0, [] {});
+                harness->advance(1);
+            }
+            for (const Value& copy : {fileCopy(), prefCopy()}) {
+                EXPECT_EQ(copy["scene"], "2") << what;
+                EXPECT_EQ(copy["cb"], "on") << what;
+            }
+            EXPECT_EQ(linesWith(console, "Saving works again"), 1) << what;
+            const int tries = refused.tries;
+            harness->advance(60000);
+            EXPECT_EQ(refused.tries, tries) << what << ": nothing is tried once it is written";
+            EXPECT_EQ(linesWith(console, "ERROR: "), 1) << what;
+        }
+    }
+    EXPECT_EQ(restart().data().get("cb"), "on");
+}
+
+// What is tried again is the save that failed: a batch opened after it (a puzzle that plays with
+// autosave off) stays in memory, as it would have with writing working.
+TEST_F(DataTest, ATryAgainWritesTheSaveThatFailedNotAnOpenBatch) {
+    data().set("scene", "1");
+    RefusedCopies refused(true, true);
+    data().set("scene", "2");
+    engine::scheduler().after(engine::appScope(), 0, [&] {
+        data().disableAutosave();
+        data().set("gear1pos", "14");
+    });
+    harness->advance(1);
+    refused.refusing = false;
+    harness->advance(10000);
+    for (const Value& copy : {fileCopy(), prefCopy()}) {
+        EXPECT_EQ(copy["scene"], "2");
+        EXPECT_FALSE(copy.contains("gear1pos"));
+    }
+    data().enableAutosave();
 }
 
 TEST_F(DataTest, IncrementAndDecrement) {

@@ -6,6 +6,7 @@
 
 #include "engine/dispatch.hpp"
 #include "engine/log.hpp"
+#include "engine/scheduler.hpp"
 #include "engine/services.hpp"
 #include "vesk/systems/utils.hpp"
 #include "vesk/vesk.hpp"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr char kPrefCategory[] = "app";
 constexpr char kPrefKey[] = "encodedData";
+// How often a save that could not be written is tried again while the game rests.
+constexpr double kRetryMs = 5000;
 
 // A number, or a text that reads whole as a finite number (surrounding blanks allowed).
 std::optional<double> toNumber(const Value& v) {
@@ -69,7 +72,14 @@ struct Data::Impl {
     // then, so that what a closed batch kept in memory (a puzzle left, an item dropped into one, the
     // settings page closed) never stays unsaved while the game is at rest.
     bool unsaved = true;
-    std::string lastSaved;  // the saved text last written (or attempted)
+    std::string lastSaved;  // the saved text last written to both copies
+    // A save that did not reach both copies (a full disk, an I/O error): it is not saved yet. Each
+    // dispatch's end writes it again, and while the game rests a timer makes such a dispatch, until
+    // both copies take it; a later save takes its place. The console tells of it once, as it begins
+    // to fail, and once more when it is written.
+    std::optional<std::string> unwritten;
+    engine::Scope scope;  // the store's own: its timer lives as long as the store, whatever the screen
+    engine::TimerId retryTimer = 0;
 
     bool requestSave() {
         if (!engine::inDispatch()) return saveLive(false);
@@ -93,6 +103,8 @@ struct Data::Impl {
             }
         } else if (autosave && unsaved) {
             saveLiveIfChanged();
+        } else if (unwritten) {
+            writeCopies(*unwritten, false);
         }
     }
 
@@ -109,28 +121,55 @@ struct Data::Impl {
     }
 
     // Only a table that differs from the last saved text is written: a batch that changed nothing in
-    // the end costs one encoding, no file replaced.
+    // the end costs one encoding, no file replaced. A save still unwritten is replaced by it even so,
+    // since one copy may hold it and the other not.
     void saveLiveIfChanged() {
         unsaved = false;
         std::string saved = encodeSaved(contents);
-        if (saved != lastSaved) writeCopies(std::move(saved), false);
+        if (saved != lastSaved || unwritten) writeCopies(std::move(saved), false);
     }
 
     // Both copies are always attempted, so one failing copy does not keep the other one stale.
     bool writeCopies(std::string saved, bool durable) {
-        bool prefOk = engine::preferences().set(kPrefCategory, kPrefKey, saved);
-        if (prefOk && durable) {
-            prefOk = engine::preferences().flush(true);
+        const auto pref = engine::preferences().setQuietly(kPrefCategory, kPrefKey, saved, durable);
+        const auto file = engine::files().writeQuietly(engine::Dir::Documents, kFile, saved, durable);
+        if (pref.ok && file.ok) {
+            savedWhole(std::move(saved));
+            return true;
         }
-        const bool fileOk = engine::files().write(engine::Dir::Documents, kFile, saved, durable);
-        if (!prefOk) {
-            engine::print("ERROR: the saved state could not be written to the preferences");
-        }
-        if (!fileOk) {
-            engine::print(std::string("ERROR: the saved state could not be written to ") + kFile);
-        }
+        if (!unwritten) tellFailure(pref, file);
+        unwritten = std::move(saved);
+        keepRetrying();
+        return false;
+    }
+
+    void savedWhole(std::string saved) {
         lastSaved = std::move(saved);
-        return prefOk && fileOk;
+        if (!unwritten) return;
+        unwritten.reset();
+        engine::scheduler().cancel(retryTimer);
+        retryTimer = 0;
+        engine::print("Saving works again: the saved game is written to both copies");
+    }
+
+    static void tellFailure(const engine::Files::Written& pref, const engine::Files::Written& file) {
+        std::string failed;
+        auto note = [&failed](const char* copy, const engine::Files::Written& written) {
+            if (written.ok) return;
+            const std::string why = written.error.empty() ? "its name is refused" : written.error;
+            failed += std::string(failed.empty() ? " to " : " nor to ") + copy + " (" + why + ")";
+        };
+        note(kFile, file);
+        note(engine::Preferences::kFileName, pref);
+        engine::print("ERROR: the saved game could not be written" + failed +
+                      "; it is kept and tried again until it is written");
+    }
+
+    // The timer only makes a dispatch: its end writes what is unwritten. The engine's loop sleeps
+    // until it is due.
+    void keepRetrying() {
+        if (engine::scheduler().isPending(retryTimer)) return;
+        retryTimer = engine::scheduler().after(scope, kRetryMs, [] {}, 0);
     }
 
     void merge(const Value& table) {
@@ -140,6 +179,7 @@ struct Data::Impl {
     }
 
     void stopListening() {
+        scope.end();
         if (listener != 0) {
             engine::sys().removeSystemListener(listener);
             listener = 0;
@@ -177,6 +217,7 @@ void Data::destroy() {
     impl_->contents = Value::object();
     impl_->unsaved = true;
     impl_->lastSaved.clear();
+    impl_->unwritten.reset();
 }
 
 std::string Data::encodeSaved(const Value& table) {
