@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -187,6 +188,46 @@ TEST_F(FilesTest, FailedWritesLeaveTheOldContentAndNoTemporaryFile) {
 
     EXPECT_EQ(files.list(Dir::Documents),
               (std::vector<std::string>{"a", "big.bin", "busy", "copy.bin", "keep.txt", "save.json"}));
+}
+
+// A failing write gives the reason of its first failure: a quiet one returns it and prints nothing,
+// a plain one prints it in one line. A new file that does not fit once read "No such file or
+// directory", from the look for the mode of a file that was not there.
+TEST_F(FilesTest, AFailedWriteGivesTheReasonOfItsFirstFailure) {
+    fs::create_directories(docs() / "busy" / "inside");
+    const std::string big(256 * 1024, 'x');
+    const struct {
+        const char* what;
+        const char* name;
+        int fault;         // refused by the test seam at the rename, 0 for none
+        size_t sizeLimit;  // the largest file the process may write, 0 for none
+        const char* reason;
+    } cases[] = {
+        {"a new file that does not fit", "new.json", 0, 64 * 1024, "File too large"},
+        {"an old file that does not fit", "keep.txt", 0, 64 * 1024, "File too large"},
+        {"a rename refused", "keep.txt", EIO, 0, "Input/output error"},
+        {"a folder where the file goes", "busy", 0, 0, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        files.setWriteFault([&c](Dir, const std::string&) { return c.fault; });
+        const auto attempt = [&](const std::function<void()>& write) {
+            if (c.sizeLimit == 0) return printedBy(write);
+            std::vector<std::string> lines;
+            withFileSizeLimit(c.sizeLimit, [&] { lines = printedBy(write); });
+            return lines;
+        };
+        Files::Written quiet{true, ""};
+        EXPECT_TRUE(attempt([&] { quiet = files.writeQuietly(Dir::Documents, c.name, big); }).empty())
+            << c.what;
+        EXPECT_FALSE(quiet.ok) << c.what;
+        EXPECT_EQ(quiet.error, c.reason) << c.what;
+        const auto lines = attempt([&] { EXPECT_FALSE(files.write(Dir::Documents, c.name, big)) << c.what; });
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_NE(lines[0].find(std::string(c.name) + ": " + c.reason), std::string::npos) << lines[0];
+    }
+    files.setWriteFault(nullptr);
+    EXPECT_EQ(slurp(docs() / "keep.txt"), "keep");
+    EXPECT_EQ(files.list(Dir::Documents), (std::vector<std::string>{"a", "busy", "keep.txt"}));
 }
 
 TEST_F(FilesTest, WriteIntoAnUnwritableFolderFailsCleanly) {
