@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/headless/harness.hpp"
@@ -458,6 +459,85 @@ TEST_F(SdlRender, PlaceholderFramesFillAndEdgeOverWhatLiesUnder) {
         for (const GreyAt& g : c.greys) {
             if (!g.what) continue;
             EXPECT_NEAR(at(g.x, g.y).r, g.grey, 3) << g.what << " at " << g.x << ", " << g.y;
+        }
+        harness_.reset();
+    }
+}
+
+// Layers of frames at different alphas, each grey worked out by hand from the look: over black, a
+// spot no frame lies on yet takes the mid grey (128) at the frame's alpha a and is then covered by a
+// share a; a spot covered by a share s takes the grey at a·(1 − 0.8·s) and is then covered by
+// s + a·(1 − s); an edge is light grey (230) at 0.9·a over whatever lies there. A frame's alpha is its
+// own times its groups'. Each case names the arithmetic of its greys.
+struct Layer {
+    double x0, y0, x1, y1, alpha;
+    double groups[2];  // the alphas of the groups it lies in, outermost first (0: no group)
+};
+struct LayeredCase {
+    const char* what;
+    std::vector<Layer> layers;  // drawn in this order
+    std::vector<GreyAt> greys;
+};
+
+const std::vector<LayeredCase>& layeredCases() {
+    static const std::vector<LayeredCase> cases = {
+        {"translucent over translucent, then opaque, then opaque again",
+         {{100, 100, 700, 400, 0.5, {}}, {150, 150, 650, 350, 0.5, {}}, {200, 200, 600, 300, 1, {}},
+          {190, 225, 610, 275, 1, {}}},
+         {{120, 250, 64, "the first alone: 128·0.5; share 0.5"},
+          {100.2, 250, 139, "the first's edge: 230·0.45 + 64·0.55"},
+          {170, 250, 83, "the second over it: at 0.5·0.6 = 0.3, 128·0.3 + 64·0.7; share 0.75"},
+          {150.2, 250, 149, "the second's edge over the first: 230·0.45 + 83.2·0.55"},
+          {400, 210, 101, "the opaque third over both: at 1 − 0.6 = 0.4, 128·0.4 + 83.2·0.6; share 1"},
+          {200.2, 210, 217, "the third's edge: 230·0.9 + 101.1·0.1"},
+          {400, 250, 106, "the fourth over the third: at 0.2, 128·0.2 + 101.1·0.8"},
+          {195, 250, 101, "the fourth beside the third, over the two translucent ones: at 0.4"},
+          {200.2, 250, 199, "the third's edge through the fourth: 128·0.2 + 217.1·0.8"}}},
+        {"a frame partly covered by another, then frames over its covered part and its rest",
+         {{100, 150, 500, 350, 0.6, {}}, {300, 100, 700, 400, 0.5, {}}, {150, 200, 650, 300, 1, {}},
+          {120, 160, 680, 190, 0.3, {}}},
+         {{120, 250, 77, "the first alone: 128·0.6; share 0.6"},
+          {200, 320, 77, "the first's rest that the second leaves bare"},
+          {400, 320, 90, "the second over the first: at 0.5·0.52 = 0.26, 128·0.26 + 76.8·0.74; share 0.8"},
+          {600, 320, 64, "the second beside the first: 128·0.5; share 0.5"},
+          {400, 120, 64, "the second above the first"},
+          {200, 250, 103, "the third over the first's rest: at 0.52, 128·0.52 + 76.8·0.48"},
+          {400, 250, 104, "the third over both: at 0.36, 128·0.36 + 90.1·0.64"},
+          {600, 250, 102, "the third over the second alone: at 0.6, 128·0.6 + 64·0.4"},
+          {200, 170, 85, "the faint fourth over the first's rest: at 0.3·0.52, 128·0.156 + 76.8·0.844"},
+          {400, 170, 94, "the faint fourth over both: at 0.3·0.36, 128·0.108 + 90.1·0.892"},
+          {600, 170, 76, "the faint fourth over the second alone: at 0.3·0.6, 128·0.18 + 64·0.82"}}},
+        {"frames faded by their groups",
+         {{100, 100, 700, 400, 1, {0.5, 0}}, {150, 150, 650, 350, 1, {0.5, 0.5}}, {200, 200, 600, 300, 1, {}}},
+         {{120, 250, 64, "the first at its group's 0.5: 128·0.5; share 0.5"},
+          {170, 250, 74, "the second at 0.25 over it: at 0.25·0.6 = 0.15, 128·0.15 + 64·0.85; share 0.625"},
+          {400, 250, 101, "the third over both: at 1 − 0.5 = 0.5, 128·0.5 + 73.6·0.5"}}},
+    };
+    return cases;
+}
+
+TEST_F(SdlRender, PlaceholderFramesInLayersTintAsMuchAsTheLayersUnderThemCover) {
+    for (const LayeredCase& c : layeredCases()) {
+        SCOPED_TRACE(c.what);
+        start(true);
+        int n = 0;
+        for (const Layer& l : c.layers) {
+            GroupRef parent;
+            for (const double groupAlpha : l.groups) {
+                if (groupAlpha <= 0) break;
+                parent = newGroup(parent);
+                parent->alpha = groupAlpha;
+            }
+            auto frame = newImageRect(parent, "frame" + std::to_string(n++) + ".png", l.x1 - l.x0, l.y1 - l.y0);
+            frame->x = (l.x0 + l.x1) / 2;
+            frame->y = (l.y0 + l.y1) / 2;
+            frame->alpha = l.alpha;
+        }
+        canvas_->drawStage();
+        for (const GreyAt& g : c.greys) {
+            const Rgba p = at(g.x, g.y);
+            EXPECT_NEAR(p.r, g.grey, 2) << g.what << " at " << g.x << ", " << g.y;
+            EXPECT_TRUE(p.r == p.g && p.g == p.b) << g.what << ": not grey, " << str(p);
         }
         harness_.reset();
     }
