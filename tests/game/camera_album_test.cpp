@@ -412,6 +412,66 @@ TEST_F(CameraAlbumTest, AStoredViewFarOutOfReachShowsThePhotoWithinIt) {
     }
 }
 
+// Each way a stored view can be damaged, one at a time, over a view that is otherwise valid: the photo
+// shows the view mended (a coordinate beyond the photo's reach at that reach, the other one as stored;
+// the scale kept from 1 to 4; anything that is no view the neutral one), and leaving keeps the mended
+// view. The reach is half the viewport times the scale.
+TEST_F(CameraAlbumTest, EachDamageOfAStoredViewAloneIsMendedAsThePhotoShowsIt) {
+    struct Case {
+        const char* stored;
+        double x, y;
+        int xEdge, yEdge;  // -1 or 1: at the reach on that side, in place of x or y
+        double scale, rotation;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"10_20_2_90",    10, 20,  0,  0, 2, 90},  // valid
+        {"1e6_20_2_90",    0, 20,  1,  0, 2, 90},  // x beyond the right reach alone
+        {"-1e6_20_2_90",   0, 20, -1,  0, 2, 90},  // x beyond the left reach alone
+        {"10_1e6_2_90",   10,  0,  0,  1, 2, 90},  // y beyond the lower reach alone
+        {"10_-1e6_2_90",  10,  0,  0, -1, 2, 90},  // y beyond the upper reach alone
+        {"10_20_9_90",    10, 20,  0,  0, 4, 90},  // scale too large alone
+        {"10_20_0.5_90",  10, 20,  0,  0, 1, 90},  // scale too small alone
+        {"1e6_20_0.5_90",  0, 20,  1,  0, 1, 90},  // scale too small: the reach of scale 1
+        {"10_20_0_90",     0,  0,  0,  0, 1, 0},   // no scale
+        {"10_20_-2_90",    0,  0,  0,  0, 1, 0},   // a negative scale
+        {"x_20_2_90",      0,  0,  0,  0, 1, 0},   // x not a number alone
+        {"10_y_2_90",      0,  0,  0,  0, 1, 0},   // y not a number alone
+        {"10_20_s_90",     0,  0,  0,  0, 1, 0},   // scale not a number alone
+        {"10_20_2_r",      0,  0,  0,  0, 1, 0},   // the turn not a number alone
+        {"nan_20_2_90",    0,  0,  0,  0, 1, 0},   // x not finite alone
+        {"10_20_inf_90",   0,  0,  0,  0, 1, 0},   // scale not finite alone
+        {"10__2_90",       0,  0,  0,  0, 1, 0},   // y empty alone
+        {"10_20_2_",       0,  0,  0,  0, 1, 0},   // the turn empty alone
+        {"10_20_2",        0,  0,  0,  0, 1, 0},   // a piece missing
+        {"",               0,  0,  0,  0, 1, 0},   // empty
+        {"nil",            0,  0,  0,  0, 1, 0},   // no view
+    };
+    // clang-format on
+    takePhotos(1);
+    const double w = album().viewport().w, h = album().viewport().h;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        set("img1Data", c.stored);
+        album().loadScreenshotImageAfterCapture();
+        const double x = c.xEdge ? c.xEdge * c.scale * w / 2 : c.x;
+        const double y = c.yEdge ? c.yEdge * c.scale * h / 2 : c.y;
+        const auto p = album().shownPhoto();
+        EXPECT_NEAR(p->x, x, 1e-9);
+        EXPECT_NEAR(p->y, y, 1e-9);
+        EXPECT_EQ(p->xScale, c.scale);
+        EXPECT_EQ(p->yScale, c.scale);
+        EXPECT_EQ(p->rotation, c.rotation);
+        sv::exitCamera();
+        const auto kept = camera::parseView(key("img1Data"));
+        EXPECT_NEAR(kept.x, x, 0.005) << key("img1Data");
+        EXPECT_NEAR(kept.y, y, 0.005) << key("img1Data");
+        EXPECT_EQ(kept.scale, c.scale) << key("img1Data");
+        EXPECT_EQ(kept.rotation, c.rotation) << key("img1Data");
+        sv::loadCamera();
+    }
+}
+
 // The album's shutter (a stream) is loaded with each album and released with it: none is left over
 // after many visits. The sound bank keeps its own copy loaded for the run.
 TEST_F(CameraAlbumTest, EachVisitReleasesItsShutterSound) {
