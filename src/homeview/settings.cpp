@@ -1,10 +1,10 @@
 // The settings controls of the audio and display pages: three sliders, the language wheel and the
 // colour-blind check box with its information popup.
-#include <algorithm>
 #include <cmath>
 
 #include "homeview/texts.hpp"
 #include "homeview/title.hpp"
+#include "screenview/frame/screenview.hpp"
 #include "vesk/vesk.hpp"
 
 namespace homeview {
@@ -65,7 +65,7 @@ void makeSlider(const SliderRow& row, const engine::SheetRef& sheet) {
     o.frameHeight = 0.06 * l.H;
     o.handleWidth = 0.05 * s.U * k2;
     o.handleHeight = 0.95 * o.handleWidth;
-    o.value = sliderSetting(row.key);
+    o.value = screenview::settingValue(row.key);
     o.name = row.listener;
     o.listener = [row](const engine::SliderEvent& e) {
         row.live(e.value);
@@ -91,18 +91,13 @@ void cbInfoButton() {
 
 }  // namespace
 
-double sliderSetting(const char* key) {
-    constexpr double kLowest = 0, kHighest = 100;
-    return std::clamp(data().number(key, 0), kLowest, kHighest);
-}
-
 void loadSliders() {
     const auto sheet = sliderSheet();
     for (const auto& row : kSliders) makeSlider(row, sheet);
 }
 
 void setBrightnessSlider() {
-    if (hv().brightnessSlider) hv().brightnessSlider->setValue(sliderSetting("brightness"));
+    if (hv().brightnessSlider) hv().brightnessSlider->setValue(screenview::settingValue("brightness"));
 }
 
 void loadLanguageWheel() {

@@ -98,9 +98,6 @@ void rebuildPages();  // removeAllObjects, then initUI without the background
 
 // Settings controls (settings.cpp).
 void loadSliders();
-// A slider's setting as stored, within the slider's range 0..100 (anything else in the save, such as a
-// brightness of 1000 that would turn the screen white, is read at the nearer end).
-double sliderSetting(const char* key);
 void setBrightnessSlider();
 void loadLanguageWheel();
 void attachCBCheckBox(Box box, const engine::GroupRef& group);

@@ -1,5 +1,6 @@
 // The in-game screen's module state, its scene, start-up routine and the small shared helpers
 // (state keys, slots, languages, timers in the screen's scope, text splitting).
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -61,9 +62,9 @@ void loadModule(const engine::Scope& scope) {
     engine::sys().nativeCall("autoHideHomeIndicator");
 
     s.sounds = std::make_shared<audio::SoundController>();
-    s.sounds->init(stateNumber("soundVolume"));
+    s.sounds->init(settingValue("soundVolume"));
     s.music =
-        createMusicController(stateNumber("musicVolume"),
+        createMusicController(settingValue("musicVolume"),
                               stateIs("starting", "yes") ? kMusicModeFirstTrackFirst : kMusicModeShuffled);
     engine::audio().setVolume(kMasterVolume);
 
@@ -122,6 +123,10 @@ std::string state(const std::string& key) { return vesk::core().data().text(key)
 bool stateIs(const std::string& key, const std::string& value) { return state(key) == value; }
 double stateNumber(const std::string& key, double fallback) {
     return vesk::core().data().number(key, fallback);
+}
+double settingValue(const std::string& key) {
+    constexpr double kLowest = 0, kHighest = 100;
+    return std::clamp(stateNumber(key, 0), kLowest, kHighest);
 }
 void setState(const std::string& key, const std::string& value) { vesk::core().data().set(key, value); }
 
@@ -237,7 +242,7 @@ void loadBrightness() {
     auto white = engine::newRect(s.brightness, 0, 0, s.layout.W, engine::stage().contentHeight());
     white->anchorX = white->anchorY = 0;
     white->fill = {1, 1, 1, 1};
-    white->alpha = vesk::core().data().isSet("brightness") ? stateNumber("brightness") / 1000 : 0;
+    white->alpha = settingValue("brightness") / 1000;
 }
 
 void fadeOutBlackScreen(double ms) {

@@ -32,7 +32,7 @@ void playFilmSound(const std::string& sound) {
         options.onComplete = [stream](bool) mutable { engine::audio().dispose(stream); };
         engine::audio().play(stream, std::move(options));
     }
-    engine::audio().setVolume(stateNumber("soundVolume") / audio::kSoundDivisor, audio::channels::kFilm);
+    engine::audio().setVolume(settingValue("soundVolume") / audio::kSoundDivisor, audio::channels::kFilm);
 }
 
 }  // namespace
