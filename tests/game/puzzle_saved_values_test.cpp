@@ -233,16 +233,19 @@ protected:
     // key that held the value the last key's own, so that the pieces still differ), then left: what it
     // showed and what the last key holds after.
     std::pair<std::multiset<std::string>, std::string> buildWith(const Range& r, int value) {
+        return buildWithText(r, std::to_string(value));
+    }
+    std::pair<std::multiset<std::string>, std::string> buildWithText(const Range& r, const std::string& value) {
         const auto keys = keysOf(r);
         newGameInMemory();
         setStates(support::keyValues(r.context));
         if (r.arrangement) {
             const std::string own = text(keys.back());
             for (const auto& key : keys) {
-                if (text(key) == std::to_string(value)) data().contents()[key] = own;
+                if (text(key) == value) data().contents()[key] = own;
             }
         }
-        data().contents()[keys.back()] = std::to_string(value);
+        data().contents()[keys.back()] = value;
         enterAt(r.location);
         harness->advance(600);
         std::multiset<std::string> look;
@@ -282,6 +285,43 @@ TEST_F(BoundaryTest, EveryPuzzleKeepsItsValidValuesAndShowsAValidStateForTheFirs
             const auto [look, after] = buildWith(r, value);
             EXPECT_TRUE(std::find(validLooks.begin(), validLooks.end(), look) != validLooks.end())
                 << "shows a state no valid value shows; left as " << after;
+        }
+    }
+}
+
+// Each damage alone in the last key of every range (past either end, a fraction, not a number, not
+// finite, empty): the puzzle shows what it shows for the key's new-game value, the family's value for
+// anything unknown, except where the puzzle's own rule reads it otherwise: a valve is at "1" or else
+// at "2"; a switch's opacity is its number, so 2 shows on; a cellar token at 0 or below goes to the
+// lowest node no key names.
+struct ReadsAs {
+    int location;
+    const char* damaged;  // "*": any damage
+    const char* reads;
+};
+constexpr ReadsAs kReadsAs[] = {{80, "*", "2"}, {178, "2", "1"}, {252, "2", "1"}, {224, "0", "1"}};
+
+std::string readAs(const Range& r, const std::string& damaged, const std::string& fresh) {
+    for (const ReadsAs& a : kReadsAs) {
+        if (a.location == r.location && (std::string(a.damaged) == "*" || damaged == a.damaged)) return a.reads;
+    }
+    return fresh;
+}
+
+TEST_F(BoundaryTest, EachDamageAloneShowsTheValueItReadsAs) {
+    for (const Range& r : kRanges) {
+        const std::string key = keysOf(r).back();
+        SCOPED_TRACE(std::to_string(r.location) + " " + key);
+        newGameInMemory();
+        const std::string fresh = text(key);
+        for (const std::string& damaged : {std::to_string(r.low - r.step), std::to_string(r.high + r.step),
+                                           std::to_string(r.low) + ".5", std::string("abc"), std::string("nan"),
+                                           std::string("")}) {
+            SCOPED_TRACE("\"" + damaged + "\"");
+            const std::string reads = readAs(r, damaged, fresh);
+            const auto expected = buildWithText(r, reads).first;
+            const auto [look, after] = buildWithText(r, damaged);
+            EXPECT_TRUE(look == expected) << "does not show what " << reads << " shows; left as " << after;
         }
     }
 }
