@@ -1,50 +1,19 @@
 // What the clock drives, walked on the virtual clock over a whole cycle: the traffic lights, the memory
 // lock's playback, the pond's frames, the cabin handle's rattle, the recap's title card, the credits
-// roll, a spoken line and the start-up curtain. At every step, and on both sides of every change, what
-// is lit or shown must be exactly what the row says.
-#include <cmath>
-#include <functional>
-#include <set>
-#include <sstream>
+// roll, the closing card, a spoken line and the start-up curtain. At every step, and on both sides of
+// every change, what is lit or shown must be exactly what the row says.
 #include <string>
 #include <vector>
 
+#include "clock_walk.hpp"
 #include "locations_fixture.hpp"
+#include "screenview/interactions/handlers.hpp"
 
 namespace {
 
 using namespace locations_testing;
+using namespace clock_testing;
 using screenview::objectById;
-
-// What the display shows from `ms` on (a stepped row), or at `ms` exactly (a gliding row).
-struct Shown {
-    double ms;
-    std::vector<double> values;
-};
-
-struct Timeline {
-    const char* what;
-    std::function<void()> start;  // time 0 is when it returns
-    std::function<std::vector<double>()> shown;
-    // Stepped: the display holds each value until the next change; it is looked at every `stepMs`
-    // up to `untilMs` and one millisecond before each change. Gliding (stepMs 0): only at the rows.
-    double stepMs, untilMs;
-    std::vector<Shown> changes;
-};
-
-std::string print(const std::vector<double>& v) {
-    std::ostringstream out;
-    for (double d : v) out << d << " ";
-    return out.str();
-}
-
-bool same(const std::vector<double>& a, const std::vector<double>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!(std::abs(a[i] - b[i]) <= 1e-6)) return false;
-    }
-    return true;
-}
 
 // Green, yellow, red lamps at the lit alpha.
 const std::vector<double> kGreen{0.8, 0, 0}, kYellow{0, 0.8, 0}, kRed{0, 0, 0.8};
@@ -62,27 +31,7 @@ constexpr double kPondFrameMs = 50;
 class ClockDisplaysTest : public LocationsTest {
 protected:
     void walk(const Timeline& t) {
-        SCOPED_TRACE(t.what);
-        t.start();
-        std::set<double> times;
-        for (const Shown& c : t.changes) {
-            times.insert(c.ms);
-            if (t.stepMs > 0 && c.ms > 0) times.insert(c.ms - 1);
-        }
-        for (double ms = 0; t.stepMs > 0 && ms <= t.untilMs; ms += t.stepMs) times.insert(ms);
-        double now = 0;
-        for (const double ms : times) {
-            harness->advance(ms - now);
-            now = ms;
-            const Shown* expected = nullptr;
-            for (const Shown& c : t.changes) {
-                if (t.stepMs > 0 ? c.ms <= ms : c.ms == ms) expected = &c;
-            }
-            ASSERT_TRUE(expected) << "no row for " << ms << " ms";
-            const auto shown = t.shown();
-            EXPECT_TRUE(same(shown, expected->values))
-                << "at " << ms << " ms: shows " << print(shown) << ", expected " << print(expected->values);
-        }
+        walkTimeline(t, [this](double ms) { harness->advance(ms); });
         leaveScreen();
         harness->advance(100);
     }
@@ -261,6 +210,24 @@ TEST_F(ClockDisplaysTest, FadesAndRollsShowTheirValueAtEveryStepAndAtTheirEdges)
          },
          [&] { return std::vector<double>{credits->y, credits->alpha, credits->isRemoved() ? 0.0 : 1.0}; },
          0, 0, roll},
+        // After the end film: in over 1.5 s, out over 2 s from 6 s on; the credits at 10.5 s.
+        {"the closing card",
+         [&] {
+             writeNewGame();
+             enterAt(3);
+             settle();
+             screenview::screen().curtain->alpha = 1;
+             screenview::showToBeContinuedLabel();
+         },
+         [] {
+             const auto& curtain = screenview::screen().curtain;
+             const auto card = curtain->fields.object("closing_card");
+             return std::vector<double>{card ? card->alpha : -1, curtain->fields.has("credits") ? 1.0 : 0.0};
+         },
+         0, 0,
+         {{0, {0, 0}}, {500, {1 / 3.0, 0}}, {1000, {2 / 3.0, 0}}, {1500, {1, 0}}, {3000, {1, 0}},
+          {6000, {1, 0}}, {6001, {1 - 1 / 2000.0, 0}}, {7000, {0.5, 0}}, {7999, {1 / 2000.0, 0}},
+          {8000, {0, 0}}, {10499, {0, 0}}, {10500, {0, 1}}}},
         // A line of 2.5 s stays 1.2 times its time at 0.88, then fades out over 550 ms.
         {"a spoken line",
          [&] {
