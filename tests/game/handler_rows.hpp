@@ -126,12 +126,16 @@ private:
             EXPECT_TRUE(saysText(s.text)) << mainText();
         }
     }
-    // "+a -b" as (true, "a"), (false, "b").
+    // "+a -b" as (true, "a"), (false, "b"). Any other word is a typo that would check nothing: it fails.
     static std::vector<std::pair<bool, std::string>> marked(const char* text) {
         std::vector<std::pair<bool, std::string>> out;
-        for (const auto& word : wordsOf(text)) {
-            const std::string& w = word.first;
-            if (w.size() > 1 && (w[0] == '+' || w[0] == '-')) out.emplace_back(w[0] == '+', w.substr(1));
+        for (const auto& [w, value] : wordsOf(text)) {
+            if (w.size() > 1 && (w[0] == '+' || w[0] == '-') && value.empty()) {
+                out.emplace_back(w[0] == '+', w.substr(1));
+            } else {
+                ADD_FAILURE() << "\"" << w << (value.empty() ? "" : "=" + value) << "\" in \"" << text
+                              << "\" is neither +name nor -name";
+            }
         }
         return out;
     }

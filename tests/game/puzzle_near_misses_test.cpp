@@ -300,10 +300,15 @@ std::vector<std::string> words(const char* text) {
     return out;
 }
 
+// "a=b c=d" as pairs; a word without "=" is a typo that would set or check nothing meant: it fails.
 StateList pairs(const char* text) {
     StateList out;
     for (const auto& w : words(text)) {
         const auto eq = w.find('=');
+        if (eq == std::string::npos) {
+            ADD_FAILURE() << "\"" << w << "\" in \"" << text << "\" is no key=value";
+            continue;
+        }
         out.push_back({w.substr(0, eq), w.substr(eq + 1)});
     }
     return out;
@@ -321,10 +326,15 @@ protected:
         writeNewGame();
     }
 
+    // A location no table has would check nothing: it fails.
     void run(int location) {
+        bool found = false;
         for (const Table& t : kTables) {
-            if (t.location == location) runTable(t);
+            if (t.location != location) continue;
+            found = true;
+            runTable(t);
         }
+        EXPECT_TRUE(found) << "no table for location " << location;
     }
 
 private:
