@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -75,6 +78,27 @@ EngineConfig dummyWindow(const std::filesystem::path& folder) {
     return config;
 }
 
+// Steps that a repeating timer takes one at a time. After a slow frame the timer catches up several
+// times in one go, and the loop handles the events a timer pushed in a pass the clock woke only on the
+// pass after, which runs the timers due first: a step waits until a whole pass has run after the one
+// that took the step before, so its events are handled and what it changed (the cursor) is applied.
+class PacedSteps {
+public:
+    explicit PacedSteps(std::vector<std::function<void()>> steps) : steps_(std::move(steps)) {}
+    void takeNext() {
+        const std::uint64_t pass = sdl::loopCounts().wakes;
+        if (pass < takenInPass_ + 2 || next_ >= steps_.size()) return;
+        takenInPass_ = pass;
+        steps_[next_++]();
+    }
+    bool allTaken() const { return next_ == steps_.size(); }
+
+private:
+    std::vector<std::function<void()>> steps_;
+    size_t next_ = 0;
+    std::uint64_t takenInPass_ = 0;
+};
+
 TEST(SdlWindow, InputAlertsAndLifeCycle) {
     const auto folder = support::makeTempDir("ondrel2-window-test");
     const EngineConfig config = dummyWindow(folder);
@@ -84,8 +108,8 @@ TEST(SdlWindow, InputAlertsAndLifeCycle) {
     std::vector<SystemEvent> life;
     double contentWidth = 0;
     auto answer = [&](const AlertEvent& e) { answers.push_back(e.index); };
-    // Each step runs 60 ms after the one before, once the loop has read the events it pushed.
-    std::vector<std::function<void()>> steps = {
+    // Each step runs 60 ms or more after the one before, once the loop has taken that one in.
+    PacedSteps steps({
         [&] { click(400, 250); },
         [&] {
             finger(SDL_FINGERDOWN, 77, 400, 250);
@@ -114,8 +138,7 @@ TEST(SdlWindow, InputAlertsAndLifeCycle) {
             quit.type = SDL_QUIT;
             push(quit);
         },
-    };
-    size_t next = 0;
+    });
     const int code = sdl::runWindowed(config, false, [&] {
         contentWidth = stage().contentWidth();
         auto target = newRect(nullptr, 400, 250, 100, 100);
@@ -125,15 +148,12 @@ TEST(SdlWindow, InputAlertsAndLifeCycle) {
         });
         sys().onSystemEvent([&](SystemEvent e) { life.push_back(e); });
         scheduler().after(appScope(), 60, [&] {
-            // After a slow frame the timer catches up several times in one go: a step waits until
-            // the loop has read the events of the one before.
-            const bool unread = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-            if (next < steps.size() && !unread) steps[next++]();
+            steps.takeNext();
             if (scheduler().now() > 10000) sdl::quitWindowed();
         }, 0);
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(next, steps.size());
+    EXPECT_TRUE(steps.allTaken());
     EXPECT_DOUBLE_EQ(contentWidth, 800);
     EXPECT_EQ(taps, (std::vector<std::string>{"rect", "rect"}));
     EXPECT_EQ(answers, (std::vector<int>{2, 1, 2}));
@@ -164,7 +184,8 @@ TEST(SdlWindow, KeysAndTheMouseReachTheEventChannel) {
         e.key.keysym.sym = sym;
         push(e);
     };
-    std::vector<std::function<void()>> steps = {
+    int cursorShown = -1;
+    PacedSteps steps({
         [&] {
             key(SDLK_a);
             keyUp(SDLK_a);
@@ -183,23 +204,22 @@ TEST(SdlWindow, KeysAndTheMouseReachTheEventChannel) {
             sys().mouseCursorVisible = false;
         },
         [&] {
+            cursorShown = SDL_ShowCursor(SDL_QUERY);
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             push(quit);
         },
-    };
-    size_t next = 0;
-    int cursorShown = -1;
+    });
     const int code = sdl::runWindowed(config, false, [&] {
         eventChannel().add("key", note);
         eventChannel().add("mouse", note);
         scheduler().after(appScope(), 60, [&] {
-            if (next == steps.size() - 1) cursorShown = SDL_ShowCursor(SDL_QUERY);
-            if (next < steps.size()) steps[next++]();
+            steps.takeNext();
             if (scheduler().now() > 10000) sdl::quitWindowed();
         }, 0);
     });
     EXPECT_EQ(code, 0);
+    EXPECT_TRUE(steps.allTaken());
     EXPECT_EQ(heard, (std::vector<std::string>{"a down Keyboard", "a up Keyboard", "leftShift down Keyboard",
                                                "enter down Keyboard", "mouse 400,250 primary",
                                                "mouse 100,50 primary secondary", "mouse 400,250 secondary"}));
