@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -48,6 +49,23 @@ protected:
         screenview::registerScene();
         engine::scenes().gotoScene("homeview");
         harness->advance(1000);
+    }
+
+    // A fresh title screen over the first launch's settings and a new game's state, with these values
+    // stored over them; any earlier title screen and framework are gone first.
+    void enterTitleWith(const std::vector<std::pair<std::string, vesk::Value>>& stored) {
+        vesk::unload();
+        startEngine();
+        data().enableAutosave();
+        resetData();
+        resetGame();
+        for (const auto& [key, value] : stored) data().set(key, value);
+        enterTitle();
+    }
+    // Taps the named page control and waits for both page fades.
+    void go(const std::string& handler) {
+        ASSERT_TRUE(tap(handler)) << handler;
+        harness->advance(600);
     }
 
     // The first control that takes events with the named handler, or nullptr.
