@@ -277,5 +277,77 @@ TEST_F(ShownTitle, EachSliderShowsWhereItWasReleased) {
     }
 }
 
+// The pictures of every page and of the screen around them, each once and at its opacity: as built,
+// and after each rebuild a tap brings (a language chosen, Reset Game answered either way).
+TEST_F(ShownTitle, EveryRebuildShowsEachPictureOnceAtItsOpacity) {
+    using Pictures = std::vector<std::string>;
+    const auto picturesOf = [](const engine::GroupRef& page) {
+        Pictures out;
+        auto visit = [&](auto& self, const engine::ObjectRef& o) -> void {
+            if (o->isRemoved()) return;
+            if (auto img = std::dynamic_pointer_cast<engine::Image>(o)) {
+                out.push_back(img->file + (img->alpha == 1 ? "" : " at " + std::to_string(img->alpha)));
+            }
+            // The widgets' own pieces are theirs.
+            if (dynamic_cast<engine::Slider*>(o.get()) || dynamic_cast<engine::PickerWheel*>(o.get()) ||
+                dynamic_cast<engine::Switch*>(o.get())) {
+                return;
+            }
+            if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
+                for (const auto& c : g->children()) self(self, c);
+            }
+        };
+        for (const auto& c : page->children()) visit(visit, c);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto rootPictures = [] {
+        Pictures out;
+        for (const auto& c : home()->root->children()) {
+            if (auto img = std::dynamic_pointer_cast<engine::Image>(c)) {
+                out.push_back(img->file + (img->alpha == 1 ? "" : " at " + std::to_string(img->alpha)));
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::string half = " at " + std::to_string(0.5);
+    const auto check = [&](const char* when, const char* title) {
+        SCOPED_TRACE(when);
+        auto& h = *home();
+        EXPECT_EQ(picturesOf(h.mainPage), (Pictures{"Ondrel3_icon.png", "UI/ornamental_bar1.png",
+                                                    "UI/ornamental_bar1.png", "UI/ornamental_bar4.png"}));
+        EXPECT_EQ(picturesOf(h.settingsPage),
+                  (Pictures{"UI/ornamental_bar1.png", "UI/ornamental_bar1.png", "UI/ornamental_bar2.png"}));
+        EXPECT_EQ(picturesOf(h.audioPage), (Pictures{"UI/ornamental_bar2.png"}));
+        EXPECT_EQ(picturesOf(h.displayPage),
+                  (Pictures{"UI/info_button.png" + half, "UI/info_popup.png", "UI/ornamental_bar1.png",
+                            "UI/ornamental_bar2.png", "UI/picker_art.png"}));
+        EXPECT_EQ(picturesOf(h.difficultyPage), (Pictures{"UI/ornamental_bar1.png", "UI/ornamental_bar2.png",
+                                                          "UI/ornamental_bar3.png", kNormalFrame}));
+        Pictures root = {"Twitter_Social_Icon_Circle_Color.png" + half, "f_logo_RGB-Blue_72.png" + half,
+                         "homescreen.png", title};
+        std::sort(root.begin(), root.end());
+        EXPECT_EQ(rootPictures(), root);
+        // The pages lie over the background and the icons, the display page on top.
+        EXPECT_EQ(h.root->children().back(), h.displayPage);
+    };
+    openWith({{"starting", "no"}});
+    check("opened", "title_english.png");
+    go("settingsAction");
+    go("fadeOutSettingsGroupToDisplay");
+    auto wheel = home()->displayPage->fields.object<engine::PickerWheel>("wheel");
+    ASSERT_TRUE(wheel);
+    wheel->selectRow(9, true);  // Italiano
+    check("language chosen", "title_italian.png");
+    go("fadeOutDisplayGroupToSettings");
+    ASSERT_TRUE(tap("resetGameAction"));
+    ASSERT_TRUE(harness->answer(2));
+    check("reset declined", "title_italian.png");
+    ASSERT_TRUE(tap("resetGameAction"));
+    ASSERT_TRUE(harness->answer(1));
+    check("reset", "title_italian.png");
+}
+
 }  // namespace
 }  // namespace homeview::testing
