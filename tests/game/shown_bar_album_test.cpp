@@ -371,6 +371,16 @@ protected:
         start(state);
     }
     void start(const support::StateList& state) {
+        launch();
+        writeNewGame(state);
+        enterAlbum();
+    }
+    // Quits and starts the game again on what it saved.
+    void restart() {
+        launch();
+        enterAlbum();
+    }
+    void launch() {
         if (harness) {
             leave();
             stopEngine();
@@ -379,7 +389,8 @@ protected:
         c.pixelWidth = 320;
         c.pixelHeight = 200;
         startEngine(c);
-        writeNewGame(state);
+    }
+    void enterAlbum() {
         sv::registerScene();
         enter();
         harness->advance(2000);
@@ -475,6 +486,50 @@ TEST_F(ShownAlbum, PreviousAndNextShowEachPhotoWithItsOwnViewAndLines) {
     EXPECT_EQ(std::dynamic_pointer_cast<engine::Image>(album().shownPhoto())->file, camera::photoFile(2));
     EXPECT_DOUBLE_EQ(album().shownPhoto()->xScale, 2);
     EXPECT_EQ(lines(), (std::vector<std::string>{"2 / 4", "Memory Usage: 20%"}));
+}
+
+// Photos turned with the desktop button, one, two and no turns, then paged away and back, closed and
+// opened, and the game started again: each photo shows the turn it was left with.
+TEST_F(ShownAlbum, TurnedPhotosKeepTheirTurnWhenPagedAwayAndBack) {
+    openWith(3, {{"imagePosition", "1"}});
+    const auto turn = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            press("rotatePicture");
+            harness->advance(600);
+        }
+    };
+    turn(1);  // photo 1: 180
+    press("nextPicture");
+    turn(2);  // photo 2: 180, then through 360 to 0
+    press("nextPicture");
+    turn(3);  // photo 3: 180, 0, 180
+    struct Step {
+        const char* button;
+        int position;
+    };
+    const Step steps[] = {{nullptr, 3},       {"prevPicture", 2}, {"prevPicture", 1},
+                          {"nextPicture", 2}, {"nextPicture", 3}, {"close", 3},
+                          {"restart", 3},     {"prevPicture", 2}, {"prevPicture", 1}};
+    const double turned[] = {180, 0, 180};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.button ? s.button : "as left");
+        const std::string b = s.button ? s.button : "";
+        if (b == "close") {
+            sv::exitCamera();
+            sv::loadCamera();
+        } else if (b == "restart") {
+            restart();
+        } else if (!b.empty()) {
+            press(b);
+        }
+        const auto img = std::dynamic_pointer_cast<engine::Image>(album().shownPhoto());
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->file, camera::photoFile(s.position));
+        EXPECT_EQ(img->rotation, turned[s.position - 1]);
+        EXPECT_EQ(img->xScale, 1);
+        EXPECT_EQ(lines(),
+                  (std::vector<std::string>{std::to_string(s.position) + " / 3", "Memory Usage: 15%"}));
+    }
 }
 
 // Opened in each stored language: the empty album's picture and memory line in that language, then with
