@@ -412,6 +412,55 @@ TEST_F(RecapPromptTable, SkippingTheRecapAsksInEachLanguageWithYesFirst) {
     }
 }
 
+// The image-hint viewer's buttons are pictures in the player's language: the next-page button on every
+// page but the last, the solve button on the last (the only one of a one-page set).
+class HintButtonsTable : public support::ScreenTest {
+protected:
+    HintButtonsTable() : ScreenTest("hint-buttons") {}
+    static std::string buttonFile() {
+        const auto b = std::dynamic_pointer_cast<engine::Image>(
+            screenview::objectById(screenview::screen().hintOverlay, "hintNext"));
+        return b && !b->isRemoved() ? b->file : "";
+    }
+};
+
+TEST_F(HintButtonsTable, EachLanguageShowsItsOwnButtonPictures) {
+    for (const char* language : kWheelLanguages) {
+        SCOPED_TRACE(language);
+        if (harness) {
+            leave();
+            stopEngine();
+        }
+        startEngine(config());
+        auto states = support::kStartedGame;
+        states.emplace_back("language", language);
+        writeNewGame(states);
+        screenview::registerScene();
+        enter();
+        advance(2000);
+        const std::string next = std::string("hints/buttons/SolveButton_") + language + ".png";
+        const std::string solve = std::string("hints/buttons/SolvePuzzle_") + language + ".png";
+        screenview::loadHints("scene110_hint_", 3, [] {});
+        advance(500);
+        EXPECT_EQ(buttonFile(), next);
+        const auto press = [&] {
+            const auto b = screenview::objectById(screenview::screen().hintOverlay, "hintNext");
+            ASSERT_TRUE(b);
+            const auto box = b->contentBounds();
+            harness->tap((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+        };
+        press();
+        EXPECT_EQ(buttonFile(), next);
+        press();
+        EXPECT_EQ(buttonFile(), solve);
+        press();  // solved: the viewer closes
+        advance(600);
+        screenview::loadHints("scene127_hint_", 1, [] {});
+        advance(500);
+        EXPECT_EQ(buttonFile(), solve);
+    }
+}
+
 // The puzzle skip prompt: the same four texts at all six puzzles (but the padlock's English wording),
 // Yes first. Only its English words are fixed by the design; the other languages' words for Yes are
 // those every other prompt of the game uses.
