@@ -341,13 +341,30 @@ TEST_F(ShownPanel, ClosingDuringTheFlightShowsEveryBarItemAtRest) {
             EXPECT_EQ(slotPictures(bar()), pictures(view));
             EXPECT_EQ(dimming(bar()), atRest + "?" + empty);
             EXPECT_EQ(bar().itemImage(landing)->alpha, 0);
+            // The result shows over the panel's result slot until its flight ends.
+            const auto flying = [&] {
+                std::vector<engine::Bounds> out;
+                for (const auto& c : bar().barGroup()->children()) {
+                    const auto img = std::dynamic_pointer_cast<engine::Image>(c);
+                    if (img && img->file == "hammerchisel_item.png") out.push_back(img->contentBounds());
+                }
+                return out;
+            };
+            const auto result = bar().panel().getSlot5();
+            ASSERT_EQ(flying().size(), 1u);
+            EXPECT_NEAR(flying()[0].xMin, result[0], 1e-6);
+            EXPECT_NEAR(flying()[0].yMin, result[1], 1e-6);
+            EXPECT_NEAR(flying()[0].xMax, result[2], 1e-6);
+            EXPECT_NEAR(flying()[0].yMax, result[3], 1e-6);
             harness->advance(1900);
             if (closeEarly) {
                 tap(*combineTarget("close"));
                 EXPECT_FALSE(bar().panel().isCombineOpen());
                 EXPECT_EQ(dimming(bar()), atRest + "." + empty);
             }
+            EXPECT_EQ(flying().size(), 1u);  // still flying
             harness->advance(400);
+            EXPECT_TRUE(flying().empty());
             EXPECT_EQ(slotPictures(bar()), pictures(view));
             EXPECT_EQ(dimming(bar()), atRest + "." + empty);
             EXPECT_EQ(bar().panel().isCombineOpen(), !closeEarly);
