@@ -89,6 +89,40 @@ const char* const kWheelLanguages[] = {"english", "french",  "russian",    "germ
                                        "japanese", "spanish", "portuguese", "italian"};
 // clang-format on
 
+struct InfoRow {
+    const char* language;
+    const char* info;
+};
+// The colour-blind information of the popup.
+const InfoRow kInfoRows[] = {
+    {"english", "For people who might have difficulty solving colour based puzzles, enable this mode "},
+    {"french",
+     "Pour les personnes qui pourraient avoir des difficultés à résoudre des puzzles en couleur, activez ce "
+     "mode "},
+    {"german",
+     "Für Leute, die Schwierigkeiten haben könnten, farbbasierte Rätsel zu lösen, aktivieren Sie diesen "
+     "Modus "},
+    {"russian",
+     "Для людей, которым может быть сложно решать головоломки на основе цвета, включите этот режим. "},
+    {"chinese", "对于可能难以解决基于颜色的谜题的人，请启用此模式 "},
+    {"japanese", "色ベースのパズルを解くのが難しいかもしれない人のために、このモードを有効にしてください "},
+    {"spanish",
+     "Para personas que pueden tener dificultad para resolver acertijos basados en el color, habilite este "
+     "modo "},
+    {"portuguese",
+     "Para pessoas que possam ter dificuldade em resolver puzzles baseados em cores, activa este modo "},
+    {"italian",
+     "Per le persone che potrebbero avere difficoltà a risolvere i puzzle a colori, attivare questa "
+     "modalità "},
+};
+
+const char* infoIn(const std::string& language) {
+    for (const InfoRow& r : kInfoRows) {
+        if (language == r.language) return r.info;
+    }
+    return "";
+}
+
 int wheelRowOf(const std::string& language) {
     for (int i = 0; i < 9; ++i) {
         if (language == kWheelLanguages[i]) return i + 1;
@@ -207,6 +241,8 @@ TEST_F(TitleTextTable, EachWheelRowShowsItsLanguageAtOnce) {
     go("fadeOutSettingsGroupToDisplay");
     auto wheel = homeview::home()->displayPage->fields.object<engine::PickerWheel>("wheel");
     ASSERT_TRUE(wheel);
+    ASSERT_TRUE(tap("cbInfoButton"));  // an open popup stays open through every change
+    harness->advance(300);
     int at = 1;
     for (const int row : {9, 1, 5, 2, 8, 3, 6, 4, 7, 1}) {
         const char* language = kWheelLanguages[row - 1];
@@ -245,7 +281,9 @@ TEST_F(TitleTextTable, EachWheelRowShowsItsLanguageAtOnce) {
         const PageRow& r = rowOf(language);
         Texts display = {r.display, r.brightness, r.languageLabel, r.colorBlind, r.back};
         display.insert(display.end(), kWheelLabels.begin(), kWheelLabels.end());
+        display.emplace_back(infoIn(language));
         expectPage("display", display, {{"fadeOutDisplayGroupToSettings", r.back}});
+        EXPECT_NEAR(homeview::home()->popup->alpha, 0.88, 1e-12);
         auto title = homeview::home()->root->fields.object<engine::Image>("titlescreen");
         ASSERT_TRUE(title);
         EXPECT_EQ(title->file, std::string("title_") + language + ".png");
@@ -261,35 +299,7 @@ TEST_F(TitleTextTable, EachWheelRowShowsItsLanguageAtOnce) {
 
 // The colour-blind information in the open popup, in every language.
 TEST_F(TitleTextTable, TheOpenInfoPopupSpeaksEachLanguage) {
-    struct Row {
-        const char* language;
-        const char* info;
-    };
-    const Row rows[] = {
-        {"english", "For people who might have difficulty solving colour based puzzles, enable this mode "},
-        {"french",
-         "Pour les personnes qui pourraient avoir des difficultés à résoudre des puzzles en couleur, activez "
-         "ce "
-         "mode "},
-        {"german",
-         "Für Leute, die Schwierigkeiten haben könnten, farbbasierte Rätsel zu lösen, aktivieren Sie diesen "
-         "Modus "},
-        {"russian",
-         "Для людей, которым может быть сложно решать головоломки на основе цвета, включите этот режим. "},
-        {"chinese", "对于可能难以解决基于颜色的谜题的人，请启用此模式 "},
-        {"japanese",
-         "色ベースのパズルを解くのが難しいかもしれない人のために、このモードを有効にしてください "},
-        {"spanish",
-         "Para personas que pueden tener dificultad para resolver acertijos basados en el color, habilite "
-         "este "
-         "modo "},
-        {"portuguese",
-         "Para pessoas que possam ter dificuldade em resolver puzzles baseados em cores, activa este modo "},
-        {"italian",
-         "Per le persone che potrebbero avere difficoltà a risolvere i puzzle a colori, attivare questa "
-         "modalità "},
-    };
-    for (const Row& r : rows) {
+    for (const InfoRow& r : kInfoRows) {
         SCOPED_TRACE(r.language);
         openTitle(r.language, "yes");
         go("settingsAction");
