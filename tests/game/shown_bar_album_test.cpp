@@ -74,15 +74,33 @@ protected:
         tapHandler(arrow);
         harness->advance(1000);  // the longest slide is 750 ms
     }
-    // The slots stand at their offsets of the bar's width, left to right.
+    // The slots stand at their offsets of the bar's width, left to right, each highlight on its item;
+    // the arrows lie outside the slots, each with its own pictures.
     void expectSlotsInPlace() {
         constexpr double offsets[kSlots] = {-0.38, -0.223, -0.0675, 0.09, 0.246};
         const auto first = bar().itemImage(1);
         if (!first) return;
-        for (int k = 2; k <= kSlots; ++k) {
-            if (const auto img = bar().itemImage(k)) {
-                EXPECT_NEAR(img->x - first->x, (offsets[k - 1] - offsets[0]) * bar().barWidth(), 1e-6) << k;
-            }
+        for (int k = 1; k <= kSlots; ++k) {
+            const auto img = bar().itemImage(k);
+            if (!img) continue;
+            EXPECT_NEAR(img->x - first->x, (offsets[k - 1] - offsets[0]) * bar().barWidth(), 1e-6) << k;
+            const auto item = img->contentBounds(), light = bar().highlight(k)->contentBounds();
+            EXPECT_NEAR(light.xMin, item.xMin, 1e-6) << k;
+            EXPECT_NEAR(light.yMin, item.yMin, 1e-6) << k;
+            EXPECT_NEAR(light.xMax, item.xMax, 1e-6) << k;
+            EXPECT_NEAR(light.yMax, item.yMax, 1e-6) << k;
+        }
+        const double slotsLeft = first->contentBounds().xMin;
+        const double slotsRight = slotsLeft + (offsets[4] - offsets[0] + 0.1345) * bar().barWidth();
+        if (const auto* right = dynamic_cast<engine::ImageButton*>(bar().rightArrow().get())) {
+            EXPECT_EQ(right->options().defaultFile, "inventory_assets/invstack_arrow_right.png");
+            EXPECT_EQ(right->options().overFile, "inventory_assets/invstack_arrow_right_over.png");
+            EXPECT_GT(right->contentBounds().xMin, slotsRight);
+        }
+        if (const auto* left = dynamic_cast<engine::ImageButton*>(bar().leftArrow().get())) {
+            EXPECT_EQ(left->options().defaultFile, "inventory_assets/invstack_arrow_left.png");
+            EXPECT_EQ(left->options().overFile, "inventory_assets/invstack_arrow_left_over.png");
+            EXPECT_LT(left->contentBounds().xMax, slotsLeft);
         }
     }
 };
@@ -199,6 +217,17 @@ protected:
             const auto cross = bar().panel().cancelCross(j);
             const bool hasImg = img && !img->isRemoved(), hasCross = cross && !cross->isRemoved();
             out.push_back(hasImg != hasCross ? "!" : hasImg ? img->file : "");
+            if (!hasImg || !hasCross) continue;
+            // The picture fills its slot; the cross sits in the slot's top-right corner.
+            const auto r = bar().panel().slotRect(j);
+            const auto b = img->contentBounds(), x = cross->contentBounds();
+            EXPECT_NEAR(b.xMin, r[0], 1e-6) << j;
+            EXPECT_NEAR(b.yMin, r[1], 1e-6) << j;
+            EXPECT_NEAR(b.xMax, r[2], 1e-6) << j;
+            EXPECT_NEAR(b.yMax, r[3], 1e-6) << j;
+            EXPECT_NEAR(x.xMax, r[2], 1e-6) << j;
+            EXPECT_NEAR(x.yMin, r[1], 1e-6) << j;
+            EXPECT_NEAR(x.width(), 0.22 * (r[2] - r[0]), 1e-6) << j;
         }
         return out;
     }
@@ -546,6 +575,15 @@ TEST_F(ShownAlbum, TurnedPhotosKeepTheirTurnWhenPagedAwayAndBack) {
         EXPECT_EQ(img->xScale, 1);
         EXPECT_EQ(lines(),
                   (std::vector<std::string>{std::to_string(s.position) + " / 3", "Memory Usage: 15%"}));
+    }
+}
+
+// The stored sound volume sets the shutter's channel when the album is built, the ends included.
+TEST_F(ShownAlbum, TheShutterPlaysAtTheStoredSoundVolume) {
+    for (const char* volume : {"0", "1", "50", "75", "100"}) {
+        SCOPED_TRACE(volume);
+        openWith(0, {{"soundVolume", volume}});
+        EXPECT_NEAR(engine::audio().getVolume(15), std::stod(volume) / 200, 1e-12);
     }
 }
 
