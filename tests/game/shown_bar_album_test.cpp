@@ -151,6 +151,47 @@ TEST_F(ShownBar, EachTapLightsItsSlotAndNamesItsItem) {
     }
 }
 
+// In every stored language a selected item's name goes to the item label's small line exactly when it
+// is longer than that language's limit in bytes (17 in Chinese and Japanese, 32 in Russian, 20 in the
+// others), on both pages of ten items; "Crossbow with Arrows" is 20 bytes in English.
+TEST_F(ShownBar, EachLanguageNamesTheSelectedItemOnTheLineItsLengthGives) {
+    const std::vector<std::string> items = {"crossbow_item",      "cleaningsol_item", "jerrycan_item",
+                                            "crossbow_full_item", "bucketoil_item",   "excavatorkeys_item",
+                                            "string_magnet_item", "bandage_item",     "boltcutters_item",
+                                            "camp_box_knob_item"};
+    struct Limit {
+        const char* language;
+        size_t bytes;
+    };
+    const Limit limits[] = {{"english", 20},    {"french", 20},  {"russian", 32},
+                            {"german", 20},     {"chinese", 17}, {"spanish", 20},
+                            {"portuguese", 20}, {"italian", 20}, {"japanese", 17}};
+    bool entered = false;
+    for (const Limit& l : limits) {
+        SCOPED_TRACE(l.language);
+        if (entered) engine::scenes().removeScene(sv::kSceneName);
+        entered = true;
+        data().set("language", l.language);
+        holdItems(items);
+        enter();
+        openBar();
+        for (int n = 0; n < 10; ++n) {
+            if (n == 5) turn("rightArrowClick");
+            const int slot = n % 5 + 1;
+            tapSlot(slot);
+            const std::string name = sv::imageNameToItemLabelName(items[static_cast<size_t>(n)] + ".png");
+            SCOPED_TRACE(name);
+            ASSERT_FALSE(name.empty());
+            EXPECT_NE(name, items[static_cast<size_t>(n)] + ".png");  // every one has a display name
+            EXPECT_EQ(itemLabel(), name.size() > l.bytes ? "|" + name : name + "|");
+            tapSlot(slot);  // off again
+            EXPECT_EQ(itemLabel(), "");
+        }
+    }
+    data().set("language", "english");
+    EXPECT_EQ(sv::imageNameToItemLabelName("crossbow_full_item.png"), "Crossbow with Arrows");
+}
+
 // The bar opened on a stored count and page: the page rule's view with only the arrows that lead
 // somewhere, every slot at rest and dark; then a turn each way shows the neighbouring views.
 TEST_F(ShownBar, TheBarOpensOnTheStoredPageAndTurnsFromThere) {
