@@ -265,6 +265,17 @@ std::vector<std::string> Files::list(Dir dir, const std::string& folder) const {
     return names;
 }
 
+bool Files::createFolder(Dir dir, const std::string& name) {
+    if (refuseResources(dir, "create", name)) return false;
+    const auto p = path(dir, name);
+    if (!p || name.empty()) return false;
+    if (::mkdir(p->c_str(), 0755) != 0) {
+        if (errno != EEXIST) print("Files: cannot create " + name + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 int Files::removeStaleTemporaries(Dir dir) {
     if (refuseResources(dir, "clean", "")) return 0;
     int removed = 0;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json_text.hpp"
-#include "engine/log.hpp"
 #include "engine/services.hpp"
 
 namespace engine {
@@ -12,11 +11,12 @@ void Preferences::ensureLoaded() const {
     if (loaded_) return;
     loaded_ = true;
     cache_.clear();
+    unreadable_ = false;
+    if (!files().exists(Dir::Documents, kFileName)) return;
     const auto text = files().read(Dir::Documents, kFileName);
-    if (!text || text->empty()) return;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!doc.is_object()) {
-        print(std::string("Preferences: ") + kFileName + " is not a JSON object; starting empty");
+        unreadable_ = true;
         return;
     }
     for (const auto& [category, entries] : doc.items()) {
@@ -79,6 +79,12 @@ bool Preferences::flush(bool durable) {
 void Preferences::reload() {
     loaded_ = false;
     cache_.clear();
+    unreadable_ = false;
+}
+
+bool Preferences::unreadable() const {
+    ensureLoaded();
+    return unreadable_;
 }
 
 Preferences& preferences() {

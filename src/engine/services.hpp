@@ -44,6 +44,8 @@ public:
     // Copies through a temporary file and a rename, so no half copy is left behind.
     bool copy(Dir fromDir, const std::string& from, Dir toDir, const std::string& to);
     std::vector<std::string> list(Dir dir, const std::string& folder = {}) const;  // names, sorted
+    // A new folder; false (and no line) when the name is taken, so a caller can try the next name.
+    bool createFolder(Dir dir, const std::string& name);
     // Removes the temporary files that an interrupted write left at the top of the folder (only names
     // of the form the writes use, ".<name>.tmp-XXXXXX"); returns how many went.
     int removeStaleTemporaries(Dir dir);
@@ -75,9 +77,13 @@ public:
     bool remove(const std::string& category, const std::string& key);
     bool flush(bool durable);  // writes the file now (set() writes too)
     void reload();             // forget the cached copy and read the file again
+    // The file is there but holds no JSON object (empty, cut short, garbage): read as empty, and
+    // replaced whole by the next write. Its user says what that means for what it kept there.
+    bool unreadable() const;
 
 private:
     mutable bool loaded_ = false;
+    mutable bool unreadable_ = false;
     mutable std::map<std::string, std::map<std::string, std::string>> cache_;
     void ensureLoaded() const;
 };

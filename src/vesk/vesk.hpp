@@ -81,6 +81,15 @@ public:
     void enableAutosave();
     bool isAutosaveEnabled() const;
 
+    // When the start found saved copies but could read none of them, they were moved, before
+    // anything was written over them, into a folder of their own in the documents directory.
+    struct UnreadableSave {
+        std::string folder;               // in the documents directory
+        std::vector<std::string> copies;  // the names moved into it
+    };
+    // That folder, handed out once, so that the game can keep what belonged to the lost game with it.
+    std::optional<UnreadableSave> takeUnreadableSave();
+
     // Conveniences for game code: the value as text (numbers in their shortest decimal form, "50" for
     // 50), nullopt when unset; the value as a number (numeric texts convert), fallback otherwise.
     std::optional<std::string> text(const std::string& key) const;

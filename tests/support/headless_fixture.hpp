@@ -86,12 +86,14 @@ protected:
         return vesk::Data::decodeSaved(doc["app"]["encodedData"].get<std::string>());
     }
 
-    bool consoleHas(const std::string& part) const {
+    std::vector<std::string> consoleLinesWith(const std::string& part) const {
+        std::vector<std::string> found;
         for (const auto& line : console) {
-            if (line.find(part) != std::string::npos) return true;
+            if (line.find(part) != std::string::npos) found.push_back(line);
         }
-        return false;
+        return found;
     }
+    bool consoleHas(const std::string& part) const { return !consoleLinesWith(part).empty(); }
 };
 
 }  // namespace support

@@ -1,10 +1,13 @@
 // The data store on the headless engine: persistence across restarts, autosave batches, the save on
-// suspend and exit, the merge of the two copies, damaged copies, failed writes and the number rules.
+// suspend and exit, the merge of the two copies, damaged copies (and the folder that keeps them when
+// neither can be read), failed writes and the number rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <regex>
 
+#include "support/damaged_saves.hpp"
 #include "vesk/systems/utils.hpp"
 #include "vesk/vesk_fixture.hpp"
 
@@ -238,6 +241,120 @@ TEST_F(DataTest, ACopyThatIsNotBase64OfAJsonObjectContributesNothing) {
         EXPECT_EQ(data().contents(), Value({{"kept", "yes"}}));
         EXPECT_EQ(fileCopy(), Value({{"kept", "yes"}}));  // the start-up save repairs the file
     }
+}
+
+// ---- copies that cannot be read at the start ----
+
+using support::damaged;
+using support::LeftCopies;
+using support::prefFileHolding;
+
+const Value kSavedGame = {{"scene", "35"}, {"startup", "no"}};
+
+class DamagedCopiesTest : public DataTest {
+protected:
+    // Quits, leaves the two files as given and starts again (the store loads and saves).
+    Data& startWith(const LeftCopies& left) {
+        stopEngine();
+        support::leaveCopies(documents, left);
+        console.clear();
+        startEngine();
+        return vesk::core().data();
+    }
+};
+
+// With one copy damaged the other carries the game on, and the one line says which copy that was.
+TEST_F(DamagedCopiesTest, OneReadableCopyCarriesTheGameAndTheLineNamesIt) {
+    const std::string good = Data::encodeSaved(kSavedGame);
+    const std::string fromPref = "goes on from the preference copy in .preferences.json";
+    const std::string fromFile = "goes on from vesk.io";
+    std::vector<std::pair<LeftCopies, std::string>> cases;
+    for (const auto d : support::kDamages) {
+        const std::string how = support::damageName(d);
+        cases.push_back({{"vesk.io " + how, damaged(good, d), prefFileHolding(good)}, fromPref});
+        cases.push_back({{".preferences.json " + how, good, damaged(prefFileHolding(good), d)}, fromFile});
+        cases.push_back({{"the preference entry " + how, good, prefFileHolding(damaged(good, d))}, fromFile});
+    }
+    for (const auto& [left, line] : cases) {
+        Data& d = startWith(left);
+        EXPECT_EQ(d.contents(), kSavedGame) << left.what;
+        EXPECT_EQ(fileCopy(), kSavedGame) << left.what;
+        EXPECT_EQ(prefCopy(), kSavedGame) << left.what;
+        const auto said = consoleLinesWith("could not be read");
+        ASSERT_EQ(said.size(), 1u) << left.what;
+        EXPECT_NE(said[0].find(line), std::string::npos) << left.what << ": " << said[0];
+        EXPECT_FALSE(consoleHas("starting empty")) << left.what;
+        EXPECT_TRUE(support::unreadableSaveFolders(documents).empty()) << left.what;
+        EXPECT_FALSE(d.takeUnreadableSave()) << left.what;
+    }
+}
+
+// Neither copy read, though one or both were there: both go, untouched, into a folder of their own
+// before the start-up save writes a fresh store.
+TEST_F(DamagedCopiesTest, CopiesThatCannotBeReadAreMovedAsideBeforeTheStartUpSave) {
+    const std::string good = Data::encodeSaved(kSavedGame);
+    const std::string goodPrefFile = prefFileHolding(good);
+    std::vector<LeftCopies> cases;
+    for (const auto d : support::kDamages) {
+        const std::string how = support::damageName(d);
+        cases.push_back({"both " + how, damaged(good, d), damaged(goodPrefFile, d)});
+        cases.push_back({"vesk.io " + how + ", no preferences", damaged(good, d), std::nullopt});
+        cases.push_back({"no vesk.io, .preferences.json " + how, std::nullopt, damaged(goodPrefFile, d)});
+        cases.push_back({"vesk.io, the entry " + how, damaged(good, d), prefFileHolding(damaged(good, d))});
+    }
+    const std::regex name("unreadable-save-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}");
+    for (const auto& left : cases) {
+        Data& d = startWith(left);
+        EXPECT_EQ(d.contents(), Value::object()) << left.what;
+        const auto kept = d.takeUnreadableSave();
+        ASSERT_TRUE(kept) << left.what;
+        EXPECT_TRUE(std::regex_match(kept->folder, name)) << left.what << ": " << kept->folder;
+        const fs::path folder = documents / kept->folder;
+        EXPECT_EQ(support::unreadableSaveFolders(documents), std::vector<fs::path>{folder}) << left.what;
+        std::vector<std::string> expected;
+        if (left.file) expected.push_back(Data::kFile);
+        if (left.prefFile) expected.push_back(engine::Preferences::kFileName);
+        EXPECT_EQ(kept->copies, expected) << left.what;
+        EXPECT_EQ(readFile(folder / Data::kFile), left.file) << left.what;
+        EXPECT_EQ(readFile(folder / engine::Preferences::kFileName), left.prefFile) << left.what;
+        EXPECT_EQ(fileCopy(), Value::object()) << left.what << ": the start-up save wrote a fresh store";
+        EXPECT_EQ(prefCopy(), Value::object()) << left.what;
+        EXPECT_FALSE(d.takeUnreadableSave()) << left.what << ": handed out once";
+        EXPECT_FALSE(consoleHas("starting empty")) << left.what;
+    }
+}
+
+// A first launch, or a preferences file of other entries only, lost no game: nothing is moved or said.
+TEST_F(DamagedCopiesTest, AFirstLaunchLostNoGame) {
+    const std::vector<LeftCopies> cases = {
+        {"nothing there", std::nullopt, std::nullopt},
+        {"other preferences only", std::nullopt, Value({{"settings", {{"volume", "80"}}}}).dump()},
+    };
+    for (const auto& left : cases) {
+        Data& d = startWith(left);
+        EXPECT_FALSE(d.takeUnreadableSave()) << left.what;
+        EXPECT_TRUE(support::unreadableSaveFolders(documents).empty()) << left.what;
+        EXPECT_FALSE(consoleHas("could not be read")) << left.what;
+        EXPECT_EQ(engine::preferences().get("settings", "volume").has_value(), left.prefFile.has_value());
+    }
+}
+
+// Two lost games in the same second keep a folder each.
+TEST_F(DamagedCopiesTest, ATakenFolderNameGetsANumber) {
+    std::vector<Data::UnreadableSave> kept;
+    for (const char* text : {"first", "second"}) {
+        stopEngine();
+        fs::remove(documents / engine::Preferences::kFileName);  // the fresh store the start before wrote
+        writeFile(documents / Data::kFile, text);
+        startEngine();
+        engine::wallClock().set(1798428900);  // the same second for both starts
+        const auto lost = vesk::core().data().takeUnreadableSave();
+        ASSERT_TRUE(lost) << text;
+        kept.push_back(*lost);
+    }
+    EXPECT_EQ(kept[1].folder, kept[0].folder + "-2");
+    EXPECT_EQ(readFile(documents / kept[0].folder / Data::kFile), "first");
+    EXPECT_EQ(readFile(documents / kept[1].folder / Data::kFile), "second");
 }
 
 TEST_F(DataTest, LenientDecodingReadsLineBreaksAndMissingPadding) {

@@ -1,6 +1,7 @@
 // The data store: the live table of state keys, its two saved copies (the preference entry and the
 // documents file "vesk.io"), the merge at load and the save on suspend and exit.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -52,10 +53,85 @@ Value numberValue(double d) {
     return d;
 }
 
+// What the last load found of one saved copy.
+enum class CopyState { Missing, Unreadable, Read };
+
+// The table a saved text holds, or nullopt when the text is not Base64 of a JSON object.
+std::optional<Value> savedTable(const std::string& saved) {
+    Value decoded = Utils::jsonDecode(Utils::b64Decode(saved));
+    if (!decoded.is_object()) {
+        return std::nullopt;
+    }
+    Value table = Value::object();
+    for (auto& [key, value] : decoded.items()) {
+        if (!value.is_null()) {
+            table[key] = std::move(value);
+        }
+    }
+    return table;
+}
+
+CopyState stateOf(bool present, const std::optional<Value>& table) {
+    if (!present) return CopyState::Missing;
+    return table ? CopyState::Read : CopyState::Unreadable;
+}
+
+// "unreadable-save-2026-12-28-031500" for now on the wall clock, "-2", "-3" ... added when it is
+// taken. Nothing of the saved data goes into the name.
+std::optional<std::string> createUnreadableSaveFolder() {
+    constexpr int kTries = 100;
+    const auto t = engine::wallClock().local();
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "unreadable-save-%04d-%02d-%02d-%02d%02d%02d", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    auto& files = engine::files();
+    for (int n = 1; n <= kTries; ++n) {
+        const std::string name = n == 1 ? std::string(stamp) : std::string(stamp) + "-" + std::to_string(n);
+        if (files.createFolder(engine::Dir::Documents, name)) return name;
+        if (!files.exists(engine::Dir::Documents, name)) return std::nullopt;  // not taken, yet refused
+    }
+    return std::nullopt;
+}
+
+// With one copy read, the game goes on from it and the line names it. With copies there but none
+// read, they go into a folder of their own before the start-up save writes over them.
+std::optional<Data::UnreadableSave> handleDamagedCopies(CopyState pref, CopyState file) {
+    const std::string prefName = engine::Preferences::kFileName;
+    const bool prefLost = pref == CopyState::Unreadable, fileLost = file == CopyState::Unreadable;
+    if (!prefLost && !fileLost) return std::nullopt;
+    if (pref == CopyState::Read) {
+        engine::print(std::string("Data: ") + Data::kFile +
+                      " could not be read; the saved game goes on from the preference copy in " + prefName);
+        return std::nullopt;
+    }
+    if (file == CopyState::Read) {
+        engine::print("Data: the preference copy in " + prefName +
+                      " could not be read; the saved game goes on from " + Data::kFile);
+        return std::nullopt;
+    }
+    const auto folder = createUnreadableSaveFolder();
+    if (!folder) {
+        engine::print(
+            "ERROR: the saved game could not be read, nor its copies kept aside; a new game starts");
+        return std::nullopt;
+    }
+    Data::UnreadableSave kept{*folder, {}};
+    for (const auto& [lost, name] :
+         {std::pair{fileLost, std::string(Data::kFile)}, std::pair{prefLost, prefName}}) {
+        if (lost && engine::files().rename(engine::Dir::Documents, name, *folder + "/" + name)) {
+            kept.copies.push_back(name);
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 struct Data::Impl {
     Value contents = Value::object();
+    CopyState prefCopy = CopyState::Missing;
+    CopyState fileCopy = CopyState::Missing;
+    std::optional<UnreadableSave> unreadableSave;  // until the game takes it
     bool autosave = true;
     engine::ListenerId listener = 0;
     engine::ListenerId dispatchEnd = 0;
@@ -207,6 +283,7 @@ Data::~Data() {
 
 void Data::postInit() {
     load();
+    impl_->unreadableSave = handleDamagedCopies(impl_->prefCopy, impl_->fileCopy);
     save();
 }
 
@@ -225,34 +302,36 @@ std::string Data::encodeSaved(const Value& table) {
 }
 
 Value Data::decodeSaved(const std::string& saved) {
-    Value decoded = Utils::jsonDecode(Utils::b64Decode(saved));
-    Value table = Value::object();
-    if (decoded.is_object()) {
-        for (auto& [key, value] : decoded.items()) {
-            if (!value.is_null()) {
-                table[key] = std::move(value);
-            }
-        }
-    }
-    return table;
+    return savedTable(saved).value_or(Value::object());
 }
 
 bool Data::load() {
     impl_->keepDueTable();
     impl_->contents = Value::object();
     impl_->unsaved = true;
-    if (const auto pref = engine::preferences().get(kPrefCategory, kPrefKey)) {
-        impl_->merge(decodeSaved(*pref));
+    auto& prefs = engine::preferences();
+    const auto pref = prefs.get(kPrefCategory, kPrefKey);
+    const auto prefTable = pref ? savedTable(*pref) : std::nullopt;
+    impl_->prefCopy = prefs.unreadable() ? CopyState::Unreadable : stateOf(pref.has_value(), prefTable);
+    if (prefTable) {
+        impl_->merge(*prefTable);
     }
     if (!Utils::fileExists(kFile)) {
+        impl_->fileCopy = CopyState::Missing;
         return false;
     }
+    // An empty file counts as read, though it gives no table.
     const auto text = Utils::readInFile(kFile, engine::Dir::Documents);
-    if (!text) {
-        return false;
+    const auto fileTable = text ? savedTable(*text) : std::nullopt;
+    impl_->fileCopy = stateOf(true, fileTable);
+    if (fileTable) {
+        impl_->merge(*fileTable);  // the file copy wins key by key
     }
-    impl_->merge(decodeSaved(*text));  // the file copy wins key by key
-    return true;
+    return text.has_value();
+}
+
+std::optional<Data::UnreadableSave> Data::takeUnreadableSave() {
+    return std::exchange(impl_->unreadableSave, std::nullopt);
 }
 
 bool Data::save() {
