@@ -33,11 +33,19 @@ bool isOldPhoto(const std::string& name) {
     return screenshot || scribbled;
 }
 
+std::vector<std::string> oldPhotos() {
+    auto& files = engine::files();
+    std::vector<std::string> names;
+    for (const auto& name : files.list(engine::Dir::Documents)) {
+        if (files.kind(engine::Dir::Documents, name) == engine::Files::Kind::File && isOldPhoto(name))
+            names.push_back(name);
+    }
+    return names;
+}
+
 void deleteOldPhotos() {
     auto& files = engine::files();
-    for (const auto& name : files.list(engine::Dir::Documents)) {
-        if (files.kind(engine::Dir::Documents, name) != engine::Files::Kind::File || !isOldPhoto(name))
-            continue;
+    for (const auto& name : oldPhotos()) {
         const auto path = files.path(engine::Dir::Documents, name);
         std::error_code ec;
         if (path && std::filesystem::remove(*path, ec)) {
@@ -46,6 +54,30 @@ void deleteOldPhotos() {
             engine::print("Error removing file: " + name + ":" + (ec ? ec.message() : "not removed"));
         }
     }
+}
+
+// "vesk.io, .preferences.json and 3 photos"
+std::string keptNames(const std::vector<std::string>& copies, int photos) {
+    std::string kept;
+    for (const auto& name : copies) kept += (kept.empty() ? "" : ", ") + name;
+    if (photos == 0) return kept;
+    const std::string count = std::to_string(photos) + (photos == 1 ? " photo" : " photos");
+    return kept.empty() ? count : kept + " and " + count;
+}
+
+// The photos of a game whose saved copies could not be read go to those copies instead of being
+// deleted by the new game, and one line says where all of it is.
+void keepWithUnreadableSave(const vesk::Data::UnreadableSave& lost) {
+    auto& files = engine::files();
+    int photos = 0;
+    for (const auto& name : oldPhotos()) {
+        photos += files.rename(engine::Dir::Documents, name, lost.folder + "/" + name) ? 1 : 0;
+    }
+    const std::string kept = keptNames(lost.copies, photos);
+    const auto where = files.path(engine::Dir::Documents, lost.folder);
+    engine::print("The saved game could not be read" +
+                  (kept.empty() || !where ? "" : "; " + kept + " were kept in " + where->string()) +
+                  "; a new game starts");
 }
 
 // First-launch settings, in the order they are written.
@@ -151,6 +183,7 @@ void resetData() {
 
 void writeFirstLaunchIfNeeded() {
     auto& d = data();
+    if (const auto lost = d.takeUnreadableSave()) keepWithUnreadableSave(*lost);
     if (!d.isSet("startup")) {
         d.disableAutosave();
         resetData();
