@@ -74,10 +74,11 @@ void keepWithUnreadableSave(const vesk::Data::UnreadableSave& lost) {
         photos += files.rename(engine::Dir::Documents, name, lost.folder + "/" + name) ? 1 : 0;
     }
     const std::string kept = keptNames(lost.copies, photos);
+    const bool one = static_cast<int>(lost.copies.size()) + photos == 1;
     const auto where = files.path(engine::Dir::Documents, lost.folder);
-    engine::print("The saved game could not be read" +
-                  (kept.empty() || !where ? "" : "; " + kept + " were kept in " + where->string()) +
-                  "; a new game starts");
+    const std::string keptWhere =
+        kept.empty() || !where ? "" : "; " + kept + (one ? " was" : " were") + " kept in " + where->string();
+    engine::print("The saved game could not be read" + keptWhere + "; a new game starts");
 }
 
 // First-launch settings, in the order they are written.
