@@ -1,5 +1,6 @@
 // Basic engine types: geometry, colours, shared handles, the per-object field bag and scopes.
 #pragma once
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,10 @@ struct Bounds {
     double width() const { return xMax - xMin; }
     double height() const { return yMax - yMin; }
     bool contains(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+    Bounds within(const Bounds& o) const {  // the part of this box inside o
+        return {std::max(xMin, o.xMin), std::max(yMin, o.yMin), std::min(xMax, o.xMax),
+                std::min(yMax, o.yMax)};
+    }
 };
 struct Color {
     double r = 1, g = 1, b = 1, a = 1;

@@ -387,23 +387,79 @@ bool Polygon::containsLocal(Point p) const {
 
 // ---- Text ------------------------------------------------------------------------------------------
 
-void Text::setText(const std::string& text) {
-    if (isRemoved()) return;
-    options_.text = text;
-    const Size s = measure(options_);
-    width = s.width;
-    height = s.height;
+TextOptions fitText(TextOptions o, double maxWidth, double maxHeight, const TextMeasure& measure,
+                    Size& size) {
+    if (o.width > 0 && o.width > maxWidth) o.width = std::max(1.0, maxWidth);
+    size = measure(o);
+    const auto fits = [&](const Size& s) {
+        return s.width <= maxWidth + 1e-9 && s.height <= maxHeight + 1e-9;
+    };
+    if (fits(size)) return o;
+    // The largest size that fits, to a few per cent: a smaller font never needs more room.
+    double fitting = o.fontSize * kSmallestFit, tooLarge = o.fontSize;
+    TextOptions trial = o;
+    trial.fontSize = fitting;
+    Size best = measure(trial);
+    for (int step = 0; step < 7; ++step) {
+        trial.fontSize = (fitting + tooLarge) / 2;
+        const Size s = measure(trial);
+        if (fits(s)) {
+            fitting = trial.fontSize;
+            best = s;
+        } else {
+            tooLarge = trial.fontSize;
+        }
+    }
+    o.fontSize = fitting;
+    size = best;
+    return o;
 }
 
-void Text::shrinkToFit(double maxWidth, double maxHeight, double smallest) {
+void Text::setText(const std::string& text) {
     if (isRemoved()) return;
-    const double floor = options_.fontSize * smallest;
-    while ((width > maxWidth || height > maxHeight) && options_.fontSize * 0.95 >= floor) {
-        options_.fontSize *= 0.95;
-        const Size s = measure(options_);
-        width = s.width;
-        height = s.height;
+    requested_.text = text;
+    fit();
+}
+
+void Text::keepWithin(const Bounds& room, bool onStage) {
+    if (isRemoved()) return;
+    room_ = room;
+    onStage_ = onStage;
+    fit();
+}
+
+namespace {
+// How wide (or tall) a box anchored at `at` with anchor share `anchor` may be and stay within
+// [low, high]; an edge the anchor holds fixed (share 0 or 1) does not limit it.
+double roomAround(double at, double anchor, double low, double high) {
+    double room = std::numeric_limits<double>::infinity();
+    if (anchor > 0) room = std::min(room, (at - low) / anchor);
+    if (anchor < 1) room = std::min(room, (high - at) / (1 - anchor));
+    return std::max(0.0, room);
+}
+}  // namespace
+
+void Text::fit() {
+    Size s;
+    if (!room_) {
+        options_ = requested_;
+        s = measure(options_);
+    } else {
+        Bounds room = *room_;
+        if (onStage_) {
+            const std::optional<Affine> toParent =
+                parent() ? internal::contentTransform(*parent()).inverse() : std::optional<Affine>(Affine{});
+            if (toParent) room = room.within(internal::mapBounds(*toParent, stage().area()));
+        }
+        const double mx = kFitMarginX * requested_.fontSize, my = kFitMarginY * requested_.fontSize;
+        const double sx = std::abs(xScale) > 0 ? std::abs(xScale) : 1,
+                     sy = std::abs(yScale) > 0 ? std::abs(yScale) : 1;
+        const double maxWidth = roomAround(x, anchorX, room.xMin + mx, room.xMax - mx) / sx;
+        const double maxHeight = roomAround(y, anchorY, room.yMin + my, room.yMax - my) / sy;
+        options_ = fitText(requested_, maxWidth, maxHeight, measure, s);
     }
+    width = s.width;
+    height = s.height;
 }
 
 // ---- Sprite ----------------------------------------------------------------------------------------
@@ -743,6 +799,7 @@ Ref<Polygon> newPolygon(const GroupRef& parent, double x, double y, std::vector<
 
 Ref<Text> newText(const GroupRef& parent, const TextOptions& options) {
     auto t = std::make_shared<Text>();
+    t->requested_ = options;
     t->options_ = options;
     t->x = options.x;
     t->y = options.y;

@@ -246,19 +246,37 @@ struct TextOptions {
     double fontSize = 16;
     Align align = Align::Left;
 };
+using TextMeasure = std::function<Size(const TextOptions&)>;
+// Margins a fitted text keeps from the edges of its room, in ems of the size it was asked for, and
+// the smallest share of that size it is drawn at.
+inline constexpr double kFitMarginX = 0.25, kFitMarginY = 0.1, kSmallestFit = 0.4;
+// The options that make the text fit a box of maxWidth x maxHeight: a wrap width no wider than the
+// box, then the largest font size (down to kSmallestFit of the one asked for) at which the measured
+// text fits. `size` receives the measured size.
+TextOptions fitText(TextOptions options, double maxWidth, double maxHeight, const TextMeasure& measure,
+                    Size& size);
+
 class Text : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Text; }
-    void setText(const std::string& text);  // re-measures width and height
-    // Lowers the font size (to no less than `smallest` of it) until the measured text fits the box;
-    // a font wider than the one a layout was made for (the fallback font) would run out of its frame.
-    void shrinkToFit(double maxWidth, double maxHeight, double smallest = 0.5);
+    void setText(const std::string& text);  // re-measures width and height (and fits its room again)
+    // Keeps the text inside `room` (the parent's coordinates) and, unless it scrolls through a clip,
+    // on the stage, margins included: a text that would reach past either is drawn smaller around its
+    // anchor, so a longer translation, or a font wider than the one a layout was made for, stays on
+    // the screen and in its frame. Place the text (position, anchor, scale) first; later texts fit the
+    // same room, starting again from the size asked for.
+    void keepWithin(const Bounds& room, bool onStage = true);
     const std::string& text() const { return options_.text; }
-    const TextOptions& options() const { return options_; }
+    const TextOptions& options() const { return options_; }  // as drawn: fitted
+    double requestedFontSize() const { return requested_.fontSize; }
 
 private:
     friend Ref<Text> newText(const GroupRef&, const TextOptions&);
+    void fit();
+    TextOptions requested_;  // as made: the size and wrap width asked for
     TextOptions options_;
+    std::optional<Bounds> room_;
+    bool onStage_ = true;
 };
 
 struct VideoEvent {
@@ -321,6 +339,7 @@ public:
     GroupRef root() const { return root_; }
     double contentWidth() const { return contentWidth_; }
     double contentHeight() const { return contentHeight_; }
+    Bounds area() const { return {0, 0, contentWidth_, contentHeight_}; }
     void setContentSize(double width, double height);
 
     // Everything under the point that can take events, topmost first (hit list taken before dispatch).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/scheduler.hpp"
 
@@ -255,6 +256,9 @@ Ref<PickerWheel> newPickerWheel(const GroupRef& parent, PickerOptions options) {
         auto text = newText(p->rows_, t);
         text->x = w / 2;
         text->y = i * options.rowHeight + options.rowHeight / 2;
+        // A row may be as wide as the column; the rows scroll, so their height is the clip's affair.
+        constexpr double kEndless = std::numeric_limits<double>::infinity();
+        text->keepWithin({0, -kEndless, w, kEndless}, false);
     }
     if (options.sheet && options.sheet->frames.size() >= 3) {
         // Separators above and below the selection band, then the overlay over everything.
@@ -336,6 +340,7 @@ Ref<ImageButton> newImageButton(const GroupRef& parent, ButtonOptions options) {
         auto label = newText(b, t);
         label->x = w / 2;
         label->y = h / 2;
+        label->keepWithin({0, 0, w, h});
         label->fill = options.labelColor;
     }
     auto hit = hitArea(b, w, h);

@@ -33,7 +33,10 @@ engine::Ref<engine::Text> centredText(const std::string& text, Box box, const en
     o.fontSize = fontSize;
     o.align = engine::Align::Center;
     auto t = engine::newText(group, o);
-    if (t) t->fill = kTextColor;
+    if (!t) return t;
+    t->fill = kTextColor;
+    // Across its box (a menu entry: the column) and on the screen; a label may stand taller than its box.
+    t->keepWithin(engine::Bounds{r.x, 0, r.x + r.width, hv().layout.H});
     return t;
 }
 
@@ -167,6 +170,9 @@ engine::Ref<engine::Text> attachMultilineTextviewHV(const std::string& text, Box
     t->anchorY = 0;
     t->x = r.x;
     t->y = r.y;
+    // Its lines fill the box's width, so the margins of a fitted text lie around the box.
+    const double mx = engine::kFitMarginX * o.fontSize, my = engine::kFitMarginY * o.fontSize;
+    t->keepWithin(engine::Bounds{r.x - mx, r.y - my, r.x + r.width + mx, r.y + r.height + my});
     t->fill = kTextColor;
     return t;
 }

@@ -172,7 +172,10 @@ void loadNormalHardText() {
     o.fontSize = s.U / 40;
     o.align = engine::Align::Center;
     s.normalHardText = engine::newText(s.difficultyPage, o);
-    if (s.normalHardText) s.normalHardText->fill = kTextColor;
+    if (!s.normalHardText) return;
+    s.normalHardText->fill = kTextColor;
+    // Both descriptions stay in the column, below the selector.
+    s.normalHardText->keepWithin(engine::Bounds{r.x, r.y, r.x + r.width, r.y + r.height});
     setNormalHardText();
 }
 

@@ -311,6 +311,7 @@ void CameraScreenshot::buildTexts() {
         o.align = align;
         auto t = engine::newText(overlay_, o);
         t->anchorX = anchorX;
+        t->keepWithin(engine::Bounds{v.x0, v.y0, v.x0 + v.w, v.y0 + v.h});
         return t;
     };
     const double bottom = v.y0 + v.h - size, top = v.y0 + size;

@@ -260,6 +260,76 @@ TEST_F(SdlRender, WrappedTextInLatinCyrillicAndCjk) {
     }
 }
 
+// The box a wrapped text reports is the one drawn: its first and its last line hold ink, also for a
+// line shown with a space before it whose words do not fit one line (Chinese and Japanese have no
+// blanks to break at).
+TEST_F(SdlRender, AWrappedTextsBoxIsTheOneDrawn) {
+    start();
+    struct Case {
+        const char* text;
+        double wrap, size;
+        bool cjk;
+    };
+    const Case cases[] = {
+        {" 一卷医用绷带。这次事故我伤得不重，暂时应该用不上 ", 547, 27.7, true},
+        {" 医療用の包帯だ。事故でそれほど怪我はしていないし、今は使わないだろう ", 547, 29.2, true},
+        {" 何の効果もない。 ", 547, 29.2, true},
+        {" Медицинский бинт. Я не сильно пострадал при крушении, пока он мне, наверное, не понадобится ", 547,
+         31.2, false},
+        {" Un bandage médical. Je ne suis pas trop blessé ", 200, 20, false},
+    };
+    for (const auto& c : cases) {
+        if (c.cjk && !sdl::cjkFontAvailable()) continue;
+        SCOPED_TRACE(c.text);
+        auto text = newText(nullptr, {c.text, 0, 0, c.wrap, "", c.size, Align::Center});
+        text->anchorX = 0;
+        text->anchorY = 0;
+        text->x = 20;
+        text->y = 20;
+        canvas_->drawStage();
+        const double line = c.size * 1.1;  // a line's ink lies within about an em of its box
+        EXPECT_GT(litPixels({20, 20, 20 + c.wrap, 20 + line}), 20) << "the first line is blank";
+        EXPECT_GT(litPixels({20, 20 + text->height - line, 20 + c.wrap, 20 + text->height}), 20)
+            << "the last line is blank";
+        EXPECT_EQ(litPixels({0, 20 + text->height + 1, 800, 500}), 0) << "ink below the box";
+        text->removeSelf();
+    }
+}
+
+// A text kept within a room is drawn smaller around its anchor until it fits, margins included, and a
+// later text that fits gets back the size it was asked for.
+TEST_F(SdlRender, ATextKeptWithinARoomShrinksAroundItsAnchor) {
+    start();
+    const Bounds room{100, 0, 300, 500};
+    struct Case {
+        double anchorX, x, wrap;
+    };
+    const Case cases[] = {{0.5, 200, 0}, {0, 110, 0}, {1, 290, 0}, {0.5, 200, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.anchorX) + (c.wrap > 0 ? " wrapped" : ""));
+        auto text = newText(nullptr, {"A description too wide", 0, 0, c.wrap, "", 24, Align::Center});
+        text->anchorX = c.anchorX;
+        text->x = c.x;
+        text->y = 250;
+        text->keepWithin(room);
+        const Bounds b = text->contentBounds();
+        EXPECT_GE(b.xMin, room.xMin + (c.anchorX > 0 ? kFitMarginX * 24 : 0) - 1e-6);
+        EXPECT_LE(b.xMax, room.xMax - (c.anchorX < 1 ? kFitMarginX * 24 : 0) + 1e-6);
+        if (c.wrap > 0) {
+            EXPECT_LT(text->options().width, c.wrap);  // wrapped narrower, in more lines
+        } else {
+            EXPECT_LT(text->options().fontSize, 24);
+        }
+        EXPECT_DOUBLE_EQ(text->x, c.x);
+        EXPECT_NEAR(b.xMin + c.anchorX * b.width(), c.x, 1e-6);  // the anchor holds
+        text->setText("Short");
+        EXPECT_DOUBLE_EQ(text->options().fontSize, 24);
+        text->setText("Another one, too wide");
+        EXPECT_LE(text->contentBounds().xMax, room.xMax + 1e-6);
+        text->removeSelf();
+    }
+}
+
 TEST_F(SdlRender, FontsAreFoundByNameInTheAssetFolder) {
     const fs::path mono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
     if (!fs::exists(mono)) GTEST_SKIP() << "DejaVu Sans Mono is not installed";

@@ -158,7 +158,9 @@ HeadlessBackend::~HeadlessBackend() {
 
 std::optional<Size> HeadlessBackend::imageSize(const std::string& fullPath) { return sdl::pictureSize(fullPath); }
 
-Size HeadlessBackend::measureText(const TextOptions& options) { return sdl::textSize(options); }
+Size HeadlessBackend::measureText(const TextOptions& options) {
+    return sdl::textSize(options, sdl::stagePixelsPerUnit());
+}
 
 void HeadlessBackend::deliverLater(const Ref<Video>& video, double ms, VideoEvent event) {
     std::weak_ptr<Video> weak = video;

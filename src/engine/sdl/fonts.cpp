@@ -1,6 +1,7 @@
 // Font lookup and text rendering with SDL2_ttf. Fonts are opened once per file, face and pixel size.
 #include "engine/sdl/fonts.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -142,6 +143,57 @@ bool isKana(Uint32 cp) {
     return cp >= 0x3040 && cp <= 0x30FF;
 }
 
+// The byte offset of the codepoint after the first `count` codepoints of s.
+size_t byteOffset(const std::string& s, int count) {
+    size_t i = 0;
+    for (; i < s.size() && count > 0; --count) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+// One paragraph broken greedily into lines of at most wrapPixels: at the last blank that follows
+// some of the line's text, else (a word longer than the line, or text without blanks such as
+// Chinese and Japanese) between two characters. A blank that leads the paragraph is never a break,
+// so a line shown with a space before it does not begin with an empty line.
+void breakParagraph(TTF_Font* font, std::string rest, int wrapPixels, std::string& out) {
+    while (true) {
+        int extent = 0, count = 0;
+        if (TTF_MeasureUTF8(font, rest.c_str(), wrapPixels, &extent, &count) != 0) count = 0;
+        const size_t fits = byteOffset(rest, count);
+        if (fits >= rest.size()) break;
+        const size_t text = rest.find_first_not_of(' ');
+        const size_t blank = fits == 0 ? std::string::npos : rest.rfind(' ', fits);
+        size_t cut = 0, next = 0;
+        if (text != std::string::npos && blank != std::string::npos && blank > text) {
+            cut = blank;
+            next = std::min(rest.find_first_not_of(' ', blank), rest.size());
+        } else {
+            cut = next = std::max(fits, byteOffset(rest, 1));  // at least one character a line
+        }
+        out += rest.substr(0, cut);
+        rest.erase(0, next);
+        if (rest.empty()) return;  // only blanks were left over
+        out += '\n';
+    }
+    out += rest;
+}
+
+// The text with a line break wherever a line would be wider than wrapPixels.
+std::string brokenIntoLines(TTF_Font* font, const std::string& text, int wrapPixels) {
+    std::string out;
+    size_t from = 0;
+    while (true) {
+        const size_t nl = text.find('\n', from);
+        breakParagraph(font, text.substr(from, nl == std::string::npos ? std::string::npos : nl - from),
+                       wrapPixels, out);
+        if (nl == std::string::npos) return out;
+        out += '\n';
+        from = nl + 1;
+    }
+}
+
 }  // namespace
 
 bool assetFolderChanged(std::string& seenIn) {
@@ -179,8 +231,11 @@ SDL_Surface* renderText(const std::string& text, const std::string& font, int pi
     TTF_SetFontWrappedAlign(f, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                        : TTF_WRAPPED_ALIGN_LEFT);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(wrapPixels > 0 ? wrapPixels : 0));
+    // Broken into lines here and drawn at its line breaks only: SDL_ttf's own wrapping also breaks at
+    // a blank that leads a line, which starts a line of Chinese or Japanese shown with a space before
+    // it with an empty line.
+    const std::string lines = wrapPixels > 0 ? brokenIntoLines(f, text, wrapPixels) : text;
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!s) print(std::string("text: cannot draw text: ") + TTF_GetError());
     return s;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display.hpp"
 #include "engine/services.hpp"
 
 namespace engine::sdl {
@@ -28,6 +29,11 @@ std::optional<PixelImage> readPicture(const std::string& fullPath);
 struct AlertLayout {
     Bounds panel, title, message;
     std::vector<Bounds> buttons;
+    // The texts as drawn, fitted to the stage and to their buttons; `labels` are the drawn boxes of
+    // the buttons' texts.
+    TextOptions titleText, messageText;
+    std::vector<TextOptions> buttonTexts;
+    std::vector<Bounds> labels;
 };
 AlertLayout layoutAlert(const Alert& alert, double contentWidth, double contentHeight);
 inline constexpr double kAlertTitleSize = 20, kAlertMessageSize = 15, kAlertButtonSize = 16;

@@ -394,22 +394,30 @@ Viewport fitContent(int pixelWidth, int pixelHeight, double contentWidth, double
 }
 
 AlertLayout layoutAlert(const Alert& alert, double contentWidth, double contentHeight) {
-    constexpr double kPad = 18, kGap = 12, kButtonHeight = 38, kButtonGap = 10;
+    constexpr double kPad = 18, kGap = 12, kButtonHeight = 38, kButtonGap = 10, kEdge = 10;
     AlertLayout l;
+    const double scale = stagePixelsPerUnit();
+    const TextMeasure measure = [scale](const TextOptions& o) { return textSize(o, scale); };
     const double width = std::min(440.0, contentWidth - 40);
     const double inner = width - 2 * kPad;
-    const double titleH = alert.title.empty()
-                              ? 0
-                              : textSize({alert.title, 0, 0, inner, "", kAlertTitleSize, Align::Center}).height;
-    const double messageH =
-        alert.message.empty() ? 0
-                              : textSize({alert.message, 0, 0, inner, "", kAlertMessageSize, Align::Center}).height;
     const size_t n = alert.buttons.size();
     const bool stacked = n > 3;
     const double buttonsH = n == 0 ? 0 : stacked ? n * kButtonHeight + (n - 1) * kButtonGap : kButtonHeight;
+    // The title and the message share what the stage leaves beside the buttons: a long one is drawn smaller.
+    double room = contentHeight - 2 * kEdge - 2 * kPad - buttonsH - 2 * kGap;
+    const auto block = [&](const std::string& text, double size, TextOptions& fitted) {
+        if (text.empty()) return 0.0;
+        Size s;
+        fitted =
+            fitText({text, 0, 0, inner, "", size, Align::Center}, inner, std::max(0.0, room), measure, s);
+        room -= s.height;
+        return s.height;
+    };
+    const double titleH = block(alert.title, kAlertTitleSize, l.titleText);
+    const double messageH = block(alert.message, kAlertMessageSize, l.messageText);
     const double height = kPad + titleH + (titleH > 0 ? kGap : 0) + messageH + (messageH > 0 ? kGap : 0) +
                           buttonsH + kPad;
-    const double left = (contentWidth - width) / 2, top = std::max(10.0, (contentHeight - height) / 2);
+    const double left = (contentWidth - width) / 2, top = std::max(kEdge, (contentHeight - height) / 2);
     l.panel = {left, top, left + width, top + height};
     double y = top + kPad;
     l.title = {left + kPad, y, left + kPad + inner, y + titleH};
@@ -417,14 +425,24 @@ AlertLayout layoutAlert(const Alert& alert, double contentWidth, double contentH
     l.message = {left + kPad, y, left + kPad + inner, y + messageH};
     y += messageH + (messageH > 0 ? kGap : 0);
     for (size_t i = 0; i < n; ++i) {
+        Bounds b;
         if (stacked) {
             const double by = y + i * (kButtonHeight + kButtonGap);
-            l.buttons.push_back({left + kPad, by, left + kPad + inner, by + kButtonHeight});
+            b = {left + kPad, by, left + kPad + inner, by + kButtonHeight};
         } else {
             const double bw = (inner - (n - 1) * kButtonGap) / n;
             const double bx = left + kPad + i * (bw + kButtonGap);
-            l.buttons.push_back({bx, y, bx + bw, y + kButtonHeight});
+            b = {bx, y, bx + bw, y + kButtonHeight};
         }
+        l.buttons.push_back(b);
+        // A label keeps the margins of every fitted text from its button's edges.
+        const double mx = kFitMarginX * kAlertButtonSize, my = kFitMarginY * kAlertButtonSize;
+        Size s;
+        l.buttonTexts.push_back(
+            fitText({alert.buttons[i], 0, 0, b.width(), "", kAlertButtonSize, Align::Center},
+                    b.width() - 2 * mx, b.height() - 2 * my, measure, s));
+        const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
+        l.labels.push_back({cx - s.width / 2, cy - s.height / 2, cx + s.width / 2, cy + s.height / 2});
     }
     return l;
 }
@@ -1011,11 +1029,10 @@ Bounds Painter::drawTextAt(const std::string& text, const std::string& font, dou
     const double s = std::sqrt(std::abs(t.a * t.d - t.b * t.c));  // pixels per local unit
     if (s <= 0) return {};
     if (!(size * s <= kMaxTextPixels) || !(wrapWidth * s <= kSafePixels)) return {};
-    const int px = std::max(1, static_cast<int>(std::lround(size * s)));
-    const int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth * s))) : 0;
-    const std::string key = font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) + '\x1f' +
-                            std::to_string(static_cast<int>(align)) + '\x1f' + text;
-    Texture* texture = textTexture(key, text, font, px, wrap, align);
+    const TextPixels p = textPixels(size, wrapWidth, s);
+    const std::string key = font + '\x1f' + std::to_string(p.size) + '\x1f' + std::to_string(p.wrap) +
+                            '\x1f' + std::to_string(static_cast<int>(align)) + '\x1f' + text;
+    Texture* texture = textTexture(key, text, font, p.size, p.wrap, align);
     if (!texture) return {};
     // Drawn at its own pixel size (crisp), aligned in the box; lines are aligned inside by SDL_ttf.
     const double w = texture->width / s, h = texture->height / s;
@@ -1099,14 +1116,14 @@ void Painter::drawAlert(const Alert& alert) {
     box({p.xMin - 1, p.yMin - 1, p.xMax + 1, p.yMax + 1}, {0.35, 0.35, 0.35, 1});
     box(p, {0.94, 0.94, 0.94, 1});
     const Color ink{0.1, 0.1, 0.1, 1};
-    drawTextAt(alert.title, "", kAlertTitleSize, l.title.width(), Align::Center, l.title, root_, ink, 1,
-               BlendMode::Normal);
-    drawTextAt(alert.message, "", kAlertMessageSize, l.message.width(), Align::Center, l.message, root_, ink, 1,
-               BlendMode::Normal);
+    const auto draw = [&](const TextOptions& o, const Bounds& within, Color color) {
+        drawTextAt(o.text, o.font, o.fontSize, o.width, o.align, within, root_, color, 1, BlendMode::Normal);
+    };
+    draw(l.titleText, l.title, ink);
+    draw(l.messageText, l.message, ink);
     for (size_t i = 0; i < l.buttons.size(); ++i) {
         box(l.buttons[i], {0.2, 0.42, 0.8, 1});
-        drawTextAt(alert.buttons[i], "", kAlertButtonSize, l.buttons[i].width() - 8, Align::Center, l.buttons[i],
-                   root_, {1, 1, 1, 1}, 1, BlendMode::Normal);
+        draw(l.buttonTexts[i], l.buttons[i], {1, 1, 1, 1});
     }
 }
 
@@ -1381,23 +1398,31 @@ std::optional<Size> pictureSize(const std::string& fullPath) {
     return size;
 }
 
-Size textSize(const TextOptions& options) {
+double stagePixelsPerUnit() {
+    if (!engineRunning()) return 1;
+    const auto& c = engineConfig();
+    const double scale =
+        fitContent(c.pixelWidth, c.pixelHeight, stage().contentWidth(), stage().contentHeight()).scale;
+    return scale > 0 ? scale : 1;
+}
+
+Size textSize(const TextOptions& options, double pixelsPerUnit) {
     static std::map<std::string, Size> cache;
     static std::string measuredIn;  // fonts are found by name in this asset folder
     if (assetFolderChanged(measuredIn)) cache.clear();
-    const int px = std::max(1, static_cast<int>(std::lround(options.fontSize)));
-    const int wrap = options.width > 0 ? std::max(1, static_cast<int>(std::lround(options.width))) : 0;
-    const std::string key = options.font + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) + '\x1f' +
-                            std::to_string(static_cast<int>(options.align)) + '\x1f' + options.text;
+    const double s = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+    const TextPixels p = textPixels(options.fontSize, options.width, s);
+    const std::string key = options.font + '\x1f' + std::to_string(p.size) + '\x1f' + std::to_string(p.wrap) +
+                            '\x1f' + std::to_string(static_cast<int>(options.align)) + '\x1f' + options.text;
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     Size size{options.width > 0 ? options.width : 0, 0};
     if (options.text.empty()) {
-        if (TTF_Font* f = fontFor(options.font, px, "")) size.height = TTF_FontHeight(f);
-    } else if (SDL_Surface* s = renderText(options.text, options.font, px, wrap, options.align)) {
-        if (options.width <= 0) size.width = s->w;
-        size.height = s->h;
-        SDL_FreeSurface(s);
+        if (TTF_Font* f = fontFor(options.font, p.size, "")) size.height = TTF_FontHeight(f) / s;
+    } else if (SDL_Surface* surface = renderText(options.text, options.font, p.size, p.wrap, options.align)) {
+        if (options.width <= 0) size.width = surface->w / s;
+        size.height = surface->h / s;
+        SDL_FreeSurface(surface);
     }
     if (cache.size() > 8192) cache.clear();
     cache[key] = size;

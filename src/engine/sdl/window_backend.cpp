@@ -35,7 +35,7 @@ std::optional<Size> WindowBackend::imageSize(const std::string& fullPath) {
 }
 
 Size WindowBackend::measureText(const TextOptions& options) {
-    return textSize(options);
+    return textSize(options, stagePixelsPerUnit());
 }
 
 bool WindowBackend::capture(const ObjectRef& object, const std::string& fullPath, int quality) {

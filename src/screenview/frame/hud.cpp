@@ -68,8 +68,9 @@ double combineY(bool open) {
 
 bool tooltipShown() { return screen().hud && screen().hud->fields.has("combine_transitioning"); }
 
-engine::Ref<engine::Text> newLabelLine(const GroupRef& group, double x, double y, double width, double size,
-                                       double anchorX, double alpha) {
+// A line of a label, kept inside the label's picture (`frame`) and on the screen.
+engine::Ref<engine::Text> newLabelLine(const GroupRef& group, const engine::Bounds& frame, double x, double y,
+                                       double width, double size, double anchorX, double alpha) {
     engine::TextOptions o;
     o.x = x;
     o.y = y;
@@ -81,6 +82,7 @@ engine::Ref<engine::Text> newLabelLine(const GroupRef& group, double x, double y
     t->anchorX = anchorX;
     t->x = x;
     t->y = y;
+    t->keepWithin(frame);
     t->fill = kLabelColour;
     t->alpha = alpha;
     return t;
@@ -107,8 +109,9 @@ void buildItemLabel() {
     const double m = a > 1.6 ? std::pow(1 - L.sx, 2) + 1 : 1;
     const double size = std::pow(m, 4) * s.textUnit / n;
     const double centreY = bottom - imageHeight / 2;
-    bar.line = newLabelLine(bar.group, left, centreY, 0.8 * width, size, 0, 0.7);
-    bar.smallLine = newLabelLine(bar.group, left, centreY, 0.8 * width, 0.84 * size, 0, 0.7);
+    const engine::Bounds frame{left, bottom - imageHeight, left + width, bottom};
+    bar.line = newLabelLine(bar.group, frame, left, centreY, 0.8 * width, size, 0, 0.7);
+    bar.smallLine = newLabelLine(bar.group, frame, left, centreY, 0.8 * width, 0.84 * size, 0, 0.7);
     bar.group->alpha = 0.9;
 }
 
@@ -130,8 +133,10 @@ void buildMainLabel() {
     const double k = lang == Language::Russian ? 0.8 : lang == Language::Japanese ? 0.95 : 0.9;
     const double cx = x + 0.492 * width, cy = y + height / 2;
     const double normalWidth = (a > 1.55 && a <= 1.8) ? 0.9 * width : 0.92 * width;
-    bar.line = newLabelLine(bar.group, cx, cy, normalWidth, s.textUnit / (32 * k), 0.5, 0.65);
-    bar.smallLine = newLabelLine(bar.group, cx, cy, 0.92 * width, s.textUnit / (32 * 1.2 * k), 0.5, 0.65);
+    const engine::Bounds frame{x, y, x + width, y + height};
+    bar.line = newLabelLine(bar.group, frame, cx, cy, normalWidth, s.textUnit / (32 * k), 0.5, 0.65);
+    bar.smallLine =
+        newLabelLine(bar.group, frame, cx, cy, 0.92 * width, s.textUnit / (32 * 1.2 * k), 0.5, 0.65);
     bar.group->alpha = 0.8;
 }
 
@@ -277,11 +282,11 @@ void showCombineTooltip() {
     o.fontSize = s.textUnit / tt.divisor;
     o.align = engine::Align::Center;
     auto text = engine::newText(s.hud, o);
-    // The bubble's lower part, below the closing corner, holds the text whatever the font.
-    text->shrinkToFit(o.width, kTooltipTextRoom * height);
     text->anchorX = text->anchorY = 1;
     text->x = right;
     text->y = bottom;
+    // The bubble's lower part, below the closing corner, holds the text whatever the font.
+    text->keepWithin(engine::Bounds{right - width, bottom - kTooltipTextRoom * height, right, bottom});
     text->fill = kTooltipGrey;
 
     const double side = 0.12 * width;

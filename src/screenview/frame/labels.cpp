@@ -116,6 +116,7 @@ engine::Ref<engine::Text> attachTitleCard(const engine::GroupRef& group, const T
     o.fontSize = s.textUnit / fontDivisor;
     o.align = engine::Align::Center;
     auto card = engine::newText(group, o);
+    card->keepWithin(engine::stage().area());
     card->fill = {1, 1, 1, 1};
     card->alpha = 0;
     return card;
