@@ -30,8 +30,16 @@ std::string placed(const std::string& text, const engine::Bounds& b) {
            std::to_string(b.xMax) + ", " + std::to_string(b.yMax) + ")";
 }
 
+// One line a text: a long list is shown whole.
+std::string lines(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const auto& t : texts) out += t + "\n";
+    return out;
+}
+
 // Whether a drawn text box lies on the screen and inside its frame, keeping `edge` from the frame's
 // sides: a label filled edge to edge reads as cut.
+
 bool fitsIn(const engine::Bounds& box, const engine::Bounds& frame, double edge = 0) {
     const engine::Bounds inner{frame.xMin + edge, frame.yMin, frame.xMax - edge, frame.yMax};
     return inside(box, engine::stage().area()) && inside(box, inner);
@@ -143,7 +151,7 @@ TEST_F(OnScreenTest, EveryTextFitsItsLabelOrPromptInEveryLanguage) {
             }
             engine::alerts().answer(2);
         }
-        EXPECT_EQ(misplaced, std::vector<std::string>{});
+        EXPECT_TRUE(misplaced.empty()) << lines(misplaced);
         leaveScreen();
     }
 }
@@ -237,7 +245,7 @@ TEST_F(TitleOnScreen, EveryPageTextFitsItsColumnInEveryLanguage) {
                     misplaced.push_back(placed(alert->buttons[i], l.labels[i]));
             }
             engine::alerts().answer(2);
-            EXPECT_EQ(misplaced, std::vector<std::string>{});
+            EXPECT_TRUE(misplaced.empty()) << lines(misplaced);
         }
     }
 }
