@@ -125,6 +125,7 @@ TEST_F(OnScreenTest, EveryTextFitsItsLabelOrPromptInEveryLanguage) {
                 misplaced.push_back("main label " + placed(line->text(), line->contentBounds()));
             }
         }
+        // On the normal line, as the fixed page's bar shows every name.
         for (const auto& item : inventory::itemNames()) {
             screenview::resetItemLabel(item.name.in(language));
             const auto line = shownLine(s.itemLabel);
