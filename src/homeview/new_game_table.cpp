@@ -2,9 +2,12 @@
 // generated from their ranges. Every value is a text: loaders compare them as strings.
 #include "homeview/new_game_table.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <span>
 #include <string_view>
+
+#include "vesk/vesk.hpp"
 
 namespace homeview {
 namespace {
@@ -212,6 +215,15 @@ std::vector<StateEntry> buildTable() {
 const std::vector<StateEntry>& newGameTable() {
     static const std::vector<StateEntry> table = buildTable();
     return table;
+}
+
+std::string storedOneOf(const std::string& key, const std::vector<std::string>& allowed) {
+    const std::string stored = vesk::core().data().text(key).value_or("");
+    if (std::find(allowed.begin(), allowed.end(), stored) != allowed.end()) return stored;
+    for (const auto& entry : newGameTable()) {
+        if (entry.key == key && entry.value.is_string()) return entry.value.get<std::string>();
+    }
+    return allowed.empty() ? std::string() : allowed.front();
 }
 
 }  // namespace homeview

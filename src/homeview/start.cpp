@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "homeview/homeview.hpp"
+#include "homeview/new_game_table.hpp"
 #include "homeview/texts.hpp"
 #include "homeview/title.hpp"
 #include "vesk/vesk.hpp"
@@ -135,11 +136,12 @@ void rateAppPromptAsk(const engine::AlertEvent& e) {
 
 }  // namespace
 
+bool normalDifficulty() { return storedOneOf("difficulty", {"normal", "hard"}) == "normal"; }
+
 void loadSegmentedControl() {
     auto page = hv().difficultyPage;
-    const bool hard = data().get("difficulty") == "hard";
-    attachImgViewFromConstraintsHVNoListener(hard ? "UI/segmented_frame2.png" : "UI/segmented_frame.png",
-                                             boxes::kSelector, page, "segmented");
+    const char* frame = normalDifficulty() ? "UI/segmented_frame.png" : "UI/segmented_frame2.png";
+    attachImgViewFromConstraintsHVNoListener(frame, boxes::kSelector, page, "segmented");
     attachButtonViewFromConstraintsHV(boxes::kNormalHalf, handler("tapSegment1", tapSegment1), page);
     attachButtonViewFromConstraintsHV(boxes::kHardHalf, handler("tapSegment2", tapSegment2), page);
 }
@@ -155,7 +157,7 @@ void setSegmentedText() {
     const auto label = [&](const TextSet& t) { return std::string(" ") + t.in(s.lang) + " "; };
     auto normal = attachTextviewHVWithID(label(texts::kNormal), boxes::kNormalHalf, page, d, "segment1text");
     auto hard = attachTextviewHVWithID(label(texts::kHard), boxes::kHardHalf, page, d, "segment2text");
-    const bool normalChosen = data().get("difficulty") == "normal";
+    const bool normalChosen = normalDifficulty();
     if (normal) normal->fill = normalChosen ? kChosenLabel : kOtherLabel;
     if (hard) hard->fill = normalChosen ? kOtherLabel : kChosenLabel;
     setNormalHardText();
@@ -182,8 +184,8 @@ void loadNormalHardText() {
 void setNormalHardText() {
     auto& s = hv();
     if (!s.normalHardText || s.normalHardText->isRemoved()) return;
-    const bool normal = data().get("difficulty") == "normal";
-    s.normalHardText->setText((normal ? texts::kNormalDescription : texts::kHardDescription).in(s.lang));
+    const TextSet& description = normalDifficulty() ? texts::kNormalDescription : texts::kHardDescription;
+    s.normalHardText->setText(description.in(s.lang));
 }
 
 void startGameDifficultyAction() {

@@ -180,12 +180,7 @@ std::function<void()> PuzzleBase::whileHere(std::function<void()> fn) {
 }
 
 std::string PuzzleBase::storedOneOf(const std::string& key, const std::vector<std::string>& allowed) {
-    const std::string stored = screenview::state(key);
-    if (std::find(allowed.begin(), allowed.end(), stored) != allowed.end()) return stored;
-    for (const auto& entry : homeview::newGameTable()) {
-        if (entry.key == key && entry.value.is_string()) return entry.value.get<std::string>();
-    }
-    return allowed.empty() ? std::string() : allowed.front();
+    return homeview::storedOneOf(key, allowed);
 }
 
 void PuzzleBase::cancel(engine::TimerId& id) {

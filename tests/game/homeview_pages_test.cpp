@@ -82,6 +82,40 @@ TEST_F(Pages, NewGameStartsThroughTheDifficultyPage) {
     EXPECT_TRUE(shownTexts().empty());
 }
 
+// The selector's frame, its chosen label and the description for a stored difficulty: "normal" and
+// "hard" as themselves, anything else (a damaged save) as a new game's Normal, all three alike; the
+// stored text is left as it was.
+TEST_F(Pages, TheDifficultySelectorReadsAnUnknownStoredValueAsNormal) {
+    struct Case {
+        vesk::Value stored;  // null: unset
+        bool normal;
+    };
+    const Case cases[] = {{"normal", true}, {"hard", false}, {"Normal", true},      {"HARD", true},
+                          {"x", true},      {"", true},      {vesk::Value(), true}, {vesk::Value(2), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.dump());
+        if (harness) stopEngine();
+        startEngine();
+        data().enableAutosave();
+        resetData();
+        resetGame();
+        data().contents()["difficulty"] = c.stored;
+        enterTitle();
+        openPage({"startGameAction"});
+        const auto page = home()->difficultyPage;
+        const auto frame = std::dynamic_pointer_cast<engine::Image>(page->fields.object("segmented"));
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->file, c.normal ? "UI/segmented_frame.png" : "UI/segmented_frame2.png");
+        const auto normal = page->fields.object("segment1text"), hard = page->fields.object("segment2text");
+        ASSERT_TRUE(normal && hard);
+        EXPECT_DOUBLE_EQ((c.normal ? normal : hard)->fill.r, 0) << "the chosen label is black";
+        EXPECT_NEAR((c.normal ? hard : normal)->fill.r, 0.188, 1e-9) << "the other label";
+        EXPECT_TRUE(shows(c.normal ? "• Hints enabled\n• Help with puzzles"
+                                   : "• Hints disabled\n• No help with puzzles"));
+        EXPECT_EQ(data().get("difficulty"), c.stored);
+    }
+}
+
 TEST_F(Pages, BackFromTheDifficultyPageKeepsStart) {
     enterTitle();
     openPage({"startGameAction", "difficultyBackAction"});

@@ -67,4 +67,30 @@ TEST_F(StoredSettingsTest, EachSettingDamagedAloneIsReadWithinItsRange) {
     }
 }
 
+// The stored difficulty: "normal" and "hard" as themselves, anything else (a damaged save) as a new
+// game's "normal", as the title's selector shows it: the hint button is there; the stored text stays.
+struct DifficultyCase {
+    vesk::Value stored;  // null: unset
+    bool hintButton;
+};
+const DifficultyCase kDifficulties[] = {
+    {"normal", true}, {"hard", false}, {"Normal", true},      {"HARD", true},         {"x", true},
+    {"", true},       {" hard", true}, {vesk::Value(), true}, {vesk::Value(2), true},
+};
+
+TEST_F(StoredSettingsTest, ADifficultyNeitherNormalNorHardPlaysAsNormal) {
+    for (const DifficultyCase& c : kDifficulties) {
+        SCOPED_TRACE(c.stored.dump());
+        writeNewGame(support::kStartedGame);
+        data().contents()["difficulty"] = c.stored;
+        sv::registerScene();
+        enter();
+        advance(2100);
+        EXPECT_EQ(sv::screen().hintButton != nullptr, c.hintButton);
+        EXPECT_EQ(data().get("difficulty"), c.stored);
+        leave();
+        advance(100);
+    }
+}
+
 }  // namespace
