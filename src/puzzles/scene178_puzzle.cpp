@@ -83,7 +83,7 @@ void Scene178Puzzle::build() {
         if (!s) continue;
         s->id = id;
         s->isHitTestable = true;
-        s->alpha = screenview::stateNumber(id) >= 1 ? 1 : 0;
+        s->alpha = switchOn(id) ? 1 : 0;
     }
 }
 
@@ -95,7 +95,7 @@ bool Scene178Puzzle::scene178PressSwitch(const engine::TapEvent* e) {
     playSound(on ? "BreakerSwitchButton" : "PressButton2Quiet");
     s->alpha = on ? 1 : 0;
     screenview::setState(s->id, on ? "1" : "0");
-    if (panelMatches(kPrefix, 1, pattern())) solve();
+    if (panelMatches(kPrefix, 1, pattern(), switchText)) solve();
     return true;
 }
 

@@ -55,7 +55,7 @@ int Scene225Puzzle::stateOf(int k) {
 
 bool Scene225Puzzle::solvedPattern() {
     for (int k = 1; k <= kKnobs; ++k) {
-        if (screenview::stateNumber(knobKey(k)) != kTargetState) return false;
+        if (stateOf(k) != kTargetState) return false;
     }
     return true;
 }

@@ -88,7 +88,7 @@ void Scene252Puzzle::build() {
                                                                 toggleBox(n), g, PUZZLE_HANDLER(scene252PressToggle), id);
         if (!t) continue;
         t->isHitTestable = true;
-        t->alpha = screenview::stateNumber(id) >= 1 ? 1 : 0;
+        t->alpha = switchOn(id) ? 1 : 0;
     }
     for (int n : kBarsToFront) {
         if (auto t = toggle(n)) t->toFront();
@@ -103,7 +103,7 @@ bool Scene252Puzzle::scene252PressToggle(const engine::TapEvent* e) {
     screenview::setState(t->id, on ? "1" : "0");
     if (screenview::stateIs("windexpressed", "no")) screenview::setState("windexpressed", "yes");
     playSound("PadlockPuzzleMetalTick");
-    if (panelMatches(kPrefix, 1, pattern())) solve();
+    if (panelMatches(kPrefix, 1, pattern(), switchText)) solve();
     return true;
 }
 

@@ -26,8 +26,9 @@ const std::vector<std::string> kPattern = {"r", "r", "g", "b", "b", "r", "b", "g
 std::string buttonKey(int i) { return kPrefix + std::to_string(i); }
 std::string pictureId(int i) { return "img_button_" + std::to_string(i); }
 std::string zoneId(int i) { return "button_" + std::to_string(i); }
+const std::vector<std::string> kColours = {"r", "b", "g"};
 
-// The colour that follows: blue after red, green after blue, red after anything else.
+// The colour that follows: blue after red, green after blue, red after green.
 std::string nextColour(const std::string& c) { return c == "r" ? "b" : c == "b" ? "g" : "r"; }
 
 class Scene73Puzzle final : public PuzzleBase {
@@ -37,6 +38,8 @@ public:
 private:
     void build() override;
     bool scene73PressButton(const engine::TouchEvent& e);
+    // A button's stored colour; a value other than the three reads as a new game's.
+    static std::string colourOf(const std::string& key) { return storedOneOf(key, kColours); }
     void showButton(int i);
 
     int pressed_ = -1;
@@ -53,11 +56,11 @@ void Scene73Puzzle::build() {
     }
 }
 
-// The button's picture for its stored colour; a value other than the three reads as a new game's.
+// The button's picture for its stored colour.
 void Scene73Puzzle::showButton(int i) {
     const auto& g = group();
     auto old = screenview::objectById(g, pictureId(i));
-    const std::string colour = storedOneOf(buttonKey(i), {"r", "b", "g"});
+    const std::string colour = colourOf(buttonKey(i));
     const auto f = screenview::playAreaRect(kField);
     const double side = kButtonSide * f.width;
     const double x = f.x + (i % 4) / 4.0 * f.width, y = f.y + (i / 4) / 3.0 * f.height;
@@ -93,9 +96,9 @@ bool Scene73Puzzle::scene73PressButton(const engine::TouchEvent& e) {
             break;
     }
     playSound("PuzzleButton3_2");
-    screenview::setState(buttonKey(i), nextColour(screenview::state(buttonKey(i))));
+    screenview::setState(buttonKey(i), nextColour(colourOf(buttonKey(i))));
     showButton(i);
-    if (panelMatches(kPrefix, 0, kPattern)) solve();
+    if (panelMatches(kPrefix, 0, kPattern, colourOf)) solve();
     pressed_ = -1;
     releaseFocus(e);
     return true;

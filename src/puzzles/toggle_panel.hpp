@@ -1,6 +1,7 @@
 // What the toggle panels share: elements numbered from `first`, one state key each ("<prefix><n>"),
 // and one fixed pattern that the whole panel is compared with after every change.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,17 @@
 
 namespace puzzles {
 
-// Whether key prefix + (first + i) reads pattern[i] for every element; a key holding a number reads as
-// its decimal text, so "1" and 1 match alike.
-inline bool panelMatches(const std::string& prefix, int first, const std::vector<std::string>& pattern) {
+// An on/off element as its picture shows it: on from 1 up, so that a stored "2" shows on.
+inline bool switchOn(const std::string& key) { return screenview::stateNumber(key) >= 1; }
+// The same as the text a pattern holds: "1" on, "0" off.
+inline std::string switchText(const std::string& key) { return switchOn(key) ? "1" : "0"; }
+
+// Whether key prefix + (first + i) reads pattern[i] for every element. `read` reads a key as the
+// element's picture does, so that what shows as the pattern counts as it.
+inline bool panelMatches(const std::string& prefix, int first, const std::vector<std::string>& pattern,
+                         const std::function<std::string(const std::string& key)>& read) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (screenview::state(prefix + std::to_string(first + static_cast<int>(i))) != pattern[i]) return false;
+        if (read(prefix + std::to_string(first + static_cast<int>(i))) != pattern[i]) return false;
     }
     return true;
 }

@@ -600,6 +600,7 @@ constexpr PictureRow kPictureRows[] = {
     {177, "paper3=no ww_5=1 ww_41=1 ww_6=0",
      "scene177_paper.png scene177_ww_5.png scene177_ww_41.png", "scene177_ww_6.png"},
     {177, "paper3=yes ww_5=0", "", "scene177_paper.png scene177_ww_5.png"},
+    {177, "ww_7=2 ww_8=0.5", "scene177_ww_7.png", "scene177_ww_8.png"},  // as the switchboard shows them
 
     // ---- camp, fires and gondola (179 to 190) ----
     {179, "sleeping_bag=moved paper4=no matches=no",

@@ -205,6 +205,8 @@ const Row kSwitchboard[] = {
     {"an extra edge bar, 10", "ww_10=1 ww_32=0", "32", "", false},
     {"square 16's light one over, on 17", "ww_16=0 ww_17=1 ww_32=0", "32", "", false},
     {"bar 31's light one over, on 30", "ww_31=0 ww_30=1 ww_32=0", "32", "", false},
+    {"square 4 stored as 2, which shows on", "ww_4=2 ww_32=0", "32", "", true},
+    {"off-square 5 stored as 0.5, which shows off", "ww_5=0.5 ww_32=0", "32", "", true},
 };
 // Box lid (252): the 8 outer bars, squares 10 11 / 13 22 24 14 / 15 31 18 / 16 17 and inner bars
 // 19 20 23 25 27 32 on.
@@ -219,6 +221,7 @@ const Row kBoxLid[] = {
     {"an extra inner bar, 26", "windex_26=1 windex_32=0", "32", "", false},
     {"an extra inner bar, 34", "windex_34=1 windex_32=0", "32", "", false},
     {"square 15's light one over, on 29", "windex_15=0 windex_29=1 windex_32=0", "32", "", false},
+    {"outer bar 8 stored as 2, which shows on", "windex_8=2 windex_32=0", "32", "", true},
 };
 // Colour buttons (73): red red green blue / blue red blue green / green green red red; a lift steps
 // red, blue, green.
@@ -230,6 +233,10 @@ const Row kColourButtons[] = {
     {"button 5 one colour past", "bunkerdoor5=b bunkerdoor11=g", "11", "", false},
     {"buttons 2 and 3 swapped", "bunkerdoor2=b bunkerdoor3=g bunkerdoor11=g", "11", "", false},
     {"buttons 6 and 7 swapped", "bunkerdoor6=g bunkerdoor7=b bunkerdoor11=g", "11", "", false},
+    // A damaged colour shows as the button's new-game colour: red on button 1, blue on 11.
+    {"button 1 damaged, shown red", "bunkerdoor1=x bunkerdoor11=g", "11", "", true},
+    {"the last button damaged steps on from the blue it shows", "bunkerdoor11=x", "11", "bunkerdoor11=g",
+     false},
 };
 // Knob grid (225): every knob in state 2; knobs 1, 5 and 9 go between 1 and 2, the others sweep 1 2 3 2 1.
 const Row kKnobGrid[] = {
@@ -240,6 +247,7 @@ const Row kKnobGrid[] = {
     {"knob 4 turned off 2", "", "4", "keypad_dial_4=3", false},
     {"knob 1 left at 1", "keypad_dial_1=1 keypad_dial_9=1", "9", "", false},
     {"knob 8 left at 3", "keypad_dial_8=3 keypad_dial_9=1", "9", "", false},
+    {"knob 2 damaged, shown at its new-game 2", "keypad_dial_2=x keypad_dial_9=1", "9", "", true},
     {"knob 1 never reaches 3", "keypad_dial_2=3 keypad_dial_1=1", "1 1", "keypad_dial_1=1", false},
     {"knob 5 never reaches 3", "keypad_dial_2=3 keypad_dial_5=1", "5 5", "keypad_dial_5=1", false},
     {"knob 9 never reaches 3", "keypad_dial_2=3 keypad_dial_9=1", "9 9", "keypad_dial_9=1", false},

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "audio/sound_controller.hpp"
+#include "puzzles/toggle_panel.hpp"
 #include "screenview/interactions/handlers.hpp"
 #include "screenview/locations/location.hpp"
 
@@ -299,7 +300,7 @@ void loadScene177() {
     }
     for (int i = 1; i <= kSwitchPieces; ++i) {
         const std::string n = std::to_string(i);
-        if (stateIs("ww_" + n, "1"))
+        if (puzzles::switchOn("ww_" + n))  // as the switchboard shows it
             attachImgViewFromConstraints("scene177_ww_" + n + ".png", kSwitchPieceBoxes[i - 1], g,
                                          "scene177_img" + n);
     }
