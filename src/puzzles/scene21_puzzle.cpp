@@ -53,6 +53,8 @@ private:
     void build() override;
     bool scene21PressCell(const engine::TapEvent* e);
 
+    // A cell is on only while its key holds "1"; unset or anything else shows and counts as off.
+    static bool cellOn(int n) { return screenview::stateIs(cellKey(n), "1"); }
     static bool solvedPattern();
     void showCells();
 };
@@ -60,8 +62,7 @@ private:
 bool Scene21Puzzle::solvedPattern() {
     for (int n = 1; n <= kCells; ++n) {
         const int want = kPattern[n - 1];
-        if (want == 1 && screenview::stateIs(cellKey(n), "0")) return false;
-        if (want == 0 && screenview::stateIs(cellKey(n), "1")) return false;
+        if (want >= 0 && cellOn(n) != (want == 1)) return false;
     }
     return true;
 }
@@ -84,11 +85,9 @@ void Scene21Puzzle::build() {
     showCells();
 }
 
-// A cell shows on only while its key holds "1"; unset or anything else shows off.
 void Scene21Puzzle::showCells() {
     for (int n = 1; n <= kCells; ++n) {
-        if (auto cell = screenview::objectById(group(), cellKey(n)))
-            cell->alpha = screenview::stateIs(cellKey(n), "1") ? kOnAlpha : 0;
+        if (auto cell = screenview::objectById(group(), cellKey(n))) cell->alpha = cellOn(n) ? kOnAlpha : 0;
     }
 }
 

@@ -192,6 +192,7 @@ const Row kKegCells[] = {
     {"off-cell 27, beside the free 26, left on", "clr_27=1 clr_37=0", "37", "", false},
     {"off-cell 35 left on", "clr_35=1 clr_37=0", "37", "", false},
     {"cell 16's light one cell over, on 15", "clr_16=0 clr_15=1 clr_37=0", "37", "", false},
+    {"on-cell 3 stored as 2, which shows off", "clr_3=2 clr_37=0", "37", "", false},
 };
 // Switchboard (178): squares 4 8 9 / 15 16 19 / 24 26 28 / 35 36 38 and bars 11, 31, 32 on.
 const Row kSwitchboard[] = {
