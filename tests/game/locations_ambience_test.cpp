@@ -1,6 +1,7 @@
 // The area ambience of every location and dream scene: entered from a resumed game, with every ambience
 // file present, each location leaves playing on channels 11 to 13 just the ambience its area names, read
-// from the headless audio record.
+// from the headless audio record; and the way in from each neighbouring area, which ends the ambience
+// of the area left behind.
 #include <map>
 #include <string>
 
@@ -123,6 +124,52 @@ TEST_F(AmbienceTest, EachLocationPlaysItsAreasAmbienceOnItsChannels) {
     for (const char* scene : kDreamScenes) {
         EXPECT_EQ(playingAfterEntering(scene, {{"is_dreaming", "yes"}, {"season", "winter"}}), "")
             << "dream scene " << scene;
+    }
+}
+
+// The way in from each neighbouring area: the border location ends the ambience of the area left
+// behind (faded over 400 ms, or stopped at once), so that once the fade is over only its own area's
+// ambience plays. Entering from a resumed game cannot show this, since nothing played before.
+struct BorderRow {
+    int from, to;
+    const char* playing;  // what plays once the fade is over
+};
+
+// clang-format off
+constexpr BorderRow kBorderRows[] = {
+    {5, 3, ""},                             // back into the carriage: 11 fades
+    {36, 16, "CavernAmbience:11"},          // out of the rock room: 12 fades
+    {29, 28, "CavernAmbience:11"},          // out of the wooden room: 12 fades
+    {28, 29, "VentAmbience:12"},            // into the wooden room: 11 fades
+    {16, 36, "VentAmbience:12"},            // into the rock room: 11 fades
+    {50, 47, "CavernAmbience:11"},          // out of the explosives store: 12 fades
+    {47, 50, "VentAmbience:12"},            // into the store: 11 fades
+    {64, 65, "PowerRoomAmbience:12"},       // out of the mine: 11 fades
+    {84, 66, "PowerRoomAmbience:12"},       // back from the dome: 13 fades
+    {78, 74, "PowerRoomAmbience:12"},       // away from the pipes: 13 fades
+    {66, 84, "MachineRoomAmbient:13"},      // into the dome: 12 fades
+    {82, 101, "VentAmbience:11"},           // from the power rooms into the vents: 12 fades
+    {126, 128, "CavernAmbience:12"},        // down into the sewer: 11 fades
+    {132, 131, "CavernAmbience:12"},        // back from the sewer drops: 13 stops
+    {150, 152, ""},                         // the way out: 12 and 13 fade
+    {164, 167, ""},                         // into the cabin: 11 fades
+    {174, 176, ""},                         // into the water wheel building: 11 fades
+};
+// clang-format on
+
+TEST_F(AmbienceTest, EachBorderEndsTheAmbienceOfTheAreaLeftBehind) {
+    for (const auto& row : kBorderRows) {
+        SCOPED_TRACE(std::to_string(row.from) + " to " + std::to_string(row.to));
+        writeNewGame();
+        data().set("scene", std::to_string(row.from));
+        engine::audio().stop();
+        harness->audioCalls.clear();
+        enterScreen();
+        settle();
+        move(row.from, row.to);
+        harness->advance(500);  // past the fade's stop at 420 ms
+        EXPECT_EQ(ambiencePlaying(), filesOf(row.playing));
+        leaveScreen();
     }
 }
 
