@@ -297,6 +297,35 @@ TEST_F(HomeTest, HomeFromADreamSceneRemovesTheGroupInItsSlot) {
     EXPECT_FALSE(sv::screenExists());
 }
 
+// Leaving for the title screen silences play wherever it is left from: every ambience channel that
+// plays stops at once and the loop fades out with its own short fade.
+TEST_F(HomeTest, HomeSilencesEveryAmbienceChannelAndTheLoopOfThePlaceLeft) {
+    struct Case {
+        const char* place;
+        std::vector<int> playing;  // channels the place plays before the press
+    };
+    const Case cases[] = {
+        {"5", {11}},                            // the cave
+        {"75", {12, 13}},                       // a power room with pipes
+        {"84", {13}},                           // the dome's machine room
+        {"102", {11, audio::channels::kLoop}},  // the vents, with the oil drip's loop
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        engine::audio().stop();
+        enter(c.place);
+        for (int channel : c.playing) ASSERT_TRUE(engine::audio().isChannelPlaying(channel)) << channel;
+        EXPECT_TRUE(sv::homeButtonClick());
+        advance(1000);  // the curtain's fade to black
+        ASSERT_FALSE(sv::screenExists());
+        for (int channel : {11, 12, 13}) {
+            EXPECT_FALSE(engine::audio().isChannelPlaying(channel)) << "channel " << channel;
+        }
+        advance(500);
+        EXPECT_FALSE(engine::audio().isChannelPlaying(audio::channels::kLoop));
+    }
+}
+
 using handlertest::Kept;
 using handlertest::kRefusal;
 using handlertest::Row;
