@@ -2,6 +2,7 @@
 // the busy flag. A row stands at its place built from its keys, taps (or drops its item) once, and then
 // checks what the tap did: its result, the line spoken, the keys written, the sounds, the pictures of
 // the place and whether the item is still held. Rows are plain constant data, one table per area.
+// Timed lines check how long the line a tap speaks stays up.
 #pragma once
 #include <algorithm>
 #include <cstdlib>
@@ -43,6 +44,16 @@ struct Row {
     bool (*first)(const engine::TapEvent*) = nullptr;  // a tap made before (a close-up opened)
 };
 
+// A spoken line and its display time in ms, as its handler's table gives them.
+struct TimedLine {
+    const char* place;
+    const char* keys;
+    const char* item;
+    bool (*handler)(const engine::TapEvent*);
+    const char* said;  // a part of the English text
+    double ms;
+};
+
 // "a=b c d=e" as pairs; a word without "=" has an empty value.
 inline std::vector<std::pair<std::string, std::string>> wordsOf(const char* text) {
     std::vector<std::pair<std::string, std::string>> out;
@@ -72,7 +83,26 @@ public:
         }
     }
 
+    // A spoken line stays fully shown for 1.2 times its display time, then fades out over 550 ms.
+    void expectLineTimes(std::span<const TimedLine> rows) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const TimedLine& r = rows[i];
+            SCOPED_TRACE(testing::Message() << "line " << i << " at " << r.place << " [" << r.keys << "] \""
+                                            << r.said << "\" for " << r.ms << " ms");
+            run(Row{r.place, r.keys, r.item, r.handler, Tap::Any, Said{r.said}});
+            const auto label = sv::screen().mainLabel.group;
+            ASSERT_TRUE(label);
+            const double shown = label->alpha;
+            EXPECT_GT(shown, 0);
+            advance(kLabelTimeFactor * r.ms - 1);
+            EXPECT_EQ(label->alpha, shown) << "fading before its time";
+            advance(1 + kLabelFadeMs);
+            EXPECT_EQ(label->alpha, 0) << "still shown after its time";
+        }
+    }
+
 private:
+    static constexpr double kLabelTimeFactor = 1.2, kLabelFadeMs = 550;
     void run(const Row& r) {
         leave();
         advance(100);

@@ -427,6 +427,53 @@ const Row kDomeRoomRows[] = {
     {"95", "spotlight=off domewindow=clean", nullptr, sv::scene95Boxes, Tap::Passes, "", "scene=95"},
 };
 
+// Each spoken line of the rooms with its display time: fully shown for 1.2 times that, then faded.
+// clang-format off
+const TimedLine kPowerDomeLineTimes[] = {
+    {"66", "bunkerdoor=closed", nullptr, sv::scene66Door, "The door won't open", 3100},
+    {"68", "", nullptr, sv::scene68Shelf1, "Nothing of much interest on this shelf", 3100},
+    {"68", "", nullptr, sv::scene68Boxes, "Nothing but old junk in the boxes", 3800},
+    {"68", "saw=no", nullptr, sv::scene68Saw, "I picked up a wood saw", 3000},
+    {"69", "", nullptr, sv::scene69Boxes, "Whatever these boxes held", 3200},
+    {"69", "", nullptr, sv::scene69Sacks, "Sacks of grain", 3200},
+    {"69", "", nullptr, sv::scene69Cage, "something useful is inside this cage", 3100},
+    {"75", "", nullptr, sv::scene75Drawer, "belongs in an old antique shop", 3700},
+    {"76", "", nullptr, sv::scene76Buttons, "Do these dials have a use", 3700},
+    {"77", "", nullptr, sv::scene77Sign, "Set the flow pressure correctly", 4000},
+    {"81", "", nullptr, sv::scene81Gauge, "The gauge must show flow pressure", 4200},
+    {"82", "", nullptr, sv::scene82LeakyPipes, "Some leaky pipes", 3700},
+    {"83", "brokenpipe=off keyornamental=no", nullptr, sv::scene83Key, "An ornamental key", 3500},
+
+    {"87", "", nullptr, sv::scene87Shelf, "Dusty bags and empty boxes", 3900},
+    {"87", "gear1=no", nullptr, sv::scene87Gear, "A small gear", 3500},
+    {"89", "", nullptr, sv::scene89Collapse, "falling apart", 3900},
+    {"90", "domegate=locked", nullptr, sv::scene90Door, "The door is barricaded", 4300},
+    {"90", "domegate=locked", nullptr, sv::scene90Beam, "The door is barricaded", 3800},
+    {"91", "mrpipe=no", nullptr, sv::scene91Pipe, "This pipe should replace", 3900},
+    {"92", "domewindow=dirty", nullptr, sv::scene92WindowCleanSpot, "Only this small section", 3500},
+    {"92", "domewindow=dirty", "rag_item", sv::scene92Window, "The rag alone won't clean it", 3500},
+    {"92", "domewindow=dirty spotlight=on", nullptr, sv::scene92Window, "The grime is blocking the light", 3500},
+    {"92", "domewindow=dirty spotlight=off", nullptr, sv::scene92Window, "never seen such a dirty window", 3500},
+    {"92", "domewindow=sprayed", nullptr, sv::scene92Window, "something to wipe the window", 3900},
+    {"92", "domewindow=clean spotlight=on", nullptr, sv::scene92Window, "clean enough to let the light", 3500},
+    {"92", "domewindow=clean spotlight=off", nullptr, sv::scene92Window, "Now it needs light shining", 3500},
+    {"92", "spotlight=on", nullptr, sv::scene92Spotlight, "The spotlight works nicely", 3500},
+    {"92", "spotlight=off", nullptr, sv::scene92Spotlight, "must have lit the dark room", 3500},
+    {"93", "spotlight=off", nullptr, sv::scene93Wire, "someone cut this wire", 3800},
+    {"94", "rag=no", nullptr, sv::scene94Rag, "An old rag", 3400},
+    {"94", "", nullptr, sv::scene94Collapse, "The gap is too far to jump", 3800},
+    {"95", "spotlight=off", nullptr, sv::scene95Darkness, "I need light first", 3900},
+    {"95", "spotlight=on domewindow=dirty", nullptr, sv::scene95Room1, "only strong enough to shine", 3500},
+    {"95", "spotlight=off domewindow=clean", nullptr, sv::scene95Room1, "The window looks clean enough", 3500},
+    {"95", "spotlight=off domewindow=dirty", nullptr, sv::scene95Room1, "a small clean spot", 3500},
+    {"95", "spotlight=off domewindow=clean", nullptr, sv::scene95Room2, "was shattered", 3500},
+};
+// clang-format on
+
+TEST_F(MineExitPowerDomeRowsTest, PowerAndDomeRoomsLinesStayForTheirDisplayTime) {
+    expectLineTimes(kPowerDomeLineTimes);
+}
+
 TEST_F(MineExitPowerDomeRowsTest, MineExitEachKeyAndItemAlone) { expectRows(kMineExitRows); }
 TEST_F(MineExitPowerDomeRowsTest, PowerRoomsEachKeyAndItemAlone) { expectRows(kPowerRoomRows); }
 TEST_F(MineExitPowerDomeRowsTest, DomeRoomsEachKeyAndItemAlone) { expectRows(kDomeRoomRows); }
