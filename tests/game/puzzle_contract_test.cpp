@@ -203,6 +203,62 @@ TEST_F(PuzzleBaseTest, TheGoBackFiresOnlyWhileStillThere) {
     EXPECT_EQ(state("scene"), "20");  // the back button's move to the parent location
 }
 
+// Every member that goes back once solved: the solve writes its key, and the player stays in the
+// puzzle for exactly the member's time before the back button's move takes them on.
+TEST_F(PuzzleBaseTest, EachSolveWritesItsKeyAndGoesBackAfterItsOwnTime) {
+    struct Row {
+        int location;
+        const char* key;
+        const char* value;
+        double goBackMs;
+        StateList states;  // what the location needs to hold its puzzle
+    };
+    // clang-format off
+    const Row rows[] = {
+        {12, "shipcont", "open", 2500, {}},
+        {18, "woodpadlock", "unlocked", 2000, {}},
+        {21, "keg", "open", 2000, {}},
+        {22, "keg", "empty", 2000, {}},
+        {32, "woodrm_locker", "open", 2000, {}},
+        {45, "woodenbox", "open", 2500, {{"woodpieces", "placed"}}},
+        {70, "shelfpuzzle1", "yes", 2000, {}},
+        {71, "shelfpuzzle2", "yes", 2000, {}},
+        {72, "shelfpuzzle3", "yes", 2000, {}},
+        {73, "bunkerdoor", "open", 2000, {}},
+        {117, "cabincabinet", "open", 2000, {}},
+        {127, "sewerplate", "open", 2000, {}},
+        {145, "sewer_barpzl", "open", 1200, {}},
+        {146, "sewer_arrowdoor", "open", 2000, {}},
+        {158, "fishing_box", "open", 2400, {}},
+        {175, "waterwheel_house", "unlocked", 2500, {}},
+        {178, "waterwheel", "down", 2000, {}},
+        {188, "camp_box", "unlocked", 2000, {}},
+        {221, "bunkersymboldoor", "open", 2200, {}},
+        {222, "medicalcabinet", "open", 2200, {}},
+        {224, "cellardoor", "open", 2200, {}},
+        {225, "portablefencedarea", "open", 2200, {}},
+        {226, "bunkerdoormain", "open", 2500, {}},
+        {252, "windexbox", "open", 2200, {}},
+        {256, "excavatorlid", "open", 2000, {}},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.location);
+        const std::string here = std::to_string(r.location);
+        writeNewGame();
+        enterAt(r.location, r.states);
+        settle();
+        auto probe = installProbe(r.location);
+        probe->solveNow();
+        EXPECT_EQ(state(r.key), r.value);
+        harness->advance(r.goBackMs - 1);
+        EXPECT_EQ(state("scene"), here) << "gone back before its time";
+        harness->advance(2);
+        EXPECT_NE(state("scene"), here) << "still in the puzzle after its time";
+        leaveScreen();
+    }
+}
+
 TEST_F(PuzzleBaseTest, AGoBackFromAnEarlierVisitNeverMovesTheNextOne) {
     enterAt(22);
     settle();
