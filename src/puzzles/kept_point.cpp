@@ -19,6 +19,9 @@ bool within(double v, double end1, double end2) {
     return v >= std::min(end1, end2) - kRoundingReach && v <= std::max(end1, end2) + kRoundingReach;
 }
 
+// The point a kept text reads back as: each coordinate rounded down.
+engine::Point keptForm(engine::Point p) { return {std::floor(p.x), std::floor(p.y)}; }
+
 }  // namespace
 
 std::optional<engine::Point> keptPoint(const std::string& text) {
@@ -37,8 +40,6 @@ std::optional<engine::Point> keptPoint(const std::string& text) {
 std::string wholeText(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
 
 std::string keptPointText(engine::Point p) { return wholeText(p.x) + "_" + wholeText(p.y); }
-
-engine::Point keptForm(engine::Point p) { return {std::floor(p.x), std::floor(p.y)}; }
 
 engine::Point keptPointShowing(engine::Point p, const std::function<bool(engine::Point)>& showsTheSame) {
     const engine::Point low = keptForm(p);

@@ -18,9 +18,6 @@ std::optional<engine::Point> keptPoint(const std::string& text);
 std::string wholeText(double v);
 // The point as it is kept: each coordinate rounded down, joined by "_".
 std::string keptPointText(engine::Point p);
-// The point the kept text reads back as.
-engine::Point keptForm(engine::Point p);
-
 // The whole-unit point a piece shown at p is kept at: p rounded down, unless the piece put back there
 // would show (or tell another location) something else than at p, as `showsTheSame` judges a point;
 // then the nearest other whole-unit corner around p that shows the same. Rounded down when none does.
