@@ -44,10 +44,6 @@ enum class CopyOutcome { SourceMissing, DestinationKept, IoError, Copied };
 CopyOutcome copyFile(const std::string& source, engine::Dir sourceDir, const std::string& destination,
                      engine::Dir destinationDir, bool overwrite);
 
-// Whether the game plays on normal difficulty: "difficulty" as stored, "normal" or "hard", anything
-// else as a new game's, so that the title's selector, the hint button and the hints agree.
-bool normalDifficulty();
-
 // The title screen is shown, its pages respond and no start sequence runs (for the play-script runner).
 bool titleScreenIdle();
 

@@ -5,7 +5,7 @@
 
 #include "homeview/homeview.hpp"
 #include "homeview/title.hpp"
-#include "screenview/frame/screenview.hpp"
+#include "settings/stored_settings.hpp"
 #include "vesk/vesk.hpp"
 
 namespace homeview {
@@ -125,7 +125,7 @@ void initHV() {
     // The veil covers the whole visible screen, margins included.
     const auto& stage = engine::stage();
     s.overlay = fullRect(stage.contentWidth(), stage.contentHeight(), {1, 1, 1, 1},
-                         screenview::settingValue("brightness") / 1000);
+                         settings::sliderValue("brightness") / 1000);
     s.cover = fullRect(s.layout.W, s.layout.H, {0, 0, 0, 1}, 1);
     fadeTo(s.cover, 0);  // fadeOutBlackFilter
 }
@@ -133,7 +133,7 @@ void initHV() {
 void showSteps() {
     HomeState& s = *gHome;
     s.titleMusic = engine::audio().loadStream(kTitleMusic);
-    engine::audio().setVolume(screenview::settingValue("musicVolume") / 200, kTitleMusicChannel);
+    engine::audio().setVolume(settings::sliderValue("musicVolume") / 200, kTitleMusicChannel);
     engine::PlayOptions once;
     once.channel = kTitleMusicChannel;
     if (s.titleMusic) engine::audio().play(s.titleMusic, once);

@@ -4,7 +4,7 @@
 
 #include "homeview/texts.hpp"
 #include "homeview/title.hpp"
-#include "screenview/frame/screenview.hpp"
+#include "settings/stored_settings.hpp"
 #include "vesk/vesk.hpp"
 
 namespace homeview {
@@ -65,7 +65,7 @@ void makeSlider(const SliderRow& row, const engine::SheetRef& sheet) {
     o.frameHeight = 0.06 * l.H;
     o.handleWidth = 0.05 * s.U * k2;
     o.handleHeight = 0.95 * o.handleWidth;
-    o.value = screenview::settingValue(row.key);
+    o.value = settings::sliderValue(row.key);
     o.name = row.listener;
     o.listener = [row](const engine::SliderEvent& e) {
         row.live(e.value);
@@ -97,7 +97,7 @@ void loadSliders() {
 }
 
 void setBrightnessSlider() {
-    if (hv().brightnessSlider) hv().brightnessSlider->setValue(screenview::settingValue("brightness"));
+    if (hv().brightnessSlider) hv().brightnessSlider->setValue(settings::sliderValue("brightness"));
 }
 
 void loadLanguageWheel() {

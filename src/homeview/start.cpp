@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "homeview/homeview.hpp"
-#include "homeview/new_game_table.hpp"
 #include "homeview/texts.hpp"
 #include "homeview/title.hpp"
+#include "settings/stored_settings.hpp"
 #include "vesk/vesk.hpp"
 
 namespace homeview {
@@ -136,11 +136,9 @@ void rateAppPromptAsk(const engine::AlertEvent& e) {
 
 }  // namespace
 
-bool normalDifficulty() { return storedOneOf("difficulty", {"normal", "hard"}) == "normal"; }
-
 void loadSegmentedControl() {
     auto page = hv().difficultyPage;
-    const char* frame = normalDifficulty() ? "UI/segmented_frame.png" : "UI/segmented_frame2.png";
+    const char* frame = settings::normalDifficulty() ? "UI/segmented_frame.png" : "UI/segmented_frame2.png";
     attachImgViewFromConstraintsHVNoListener(frame, boxes::kSelector, page, "segmented");
     attachButtonViewFromConstraintsHV(boxes::kNormalHalf, handler("tapSegment1", tapSegment1), page);
     attachButtonViewFromConstraintsHV(boxes::kHardHalf, handler("tapSegment2", tapSegment2), page);
@@ -157,7 +155,7 @@ void setSegmentedText() {
     const auto label = [&](const TextSet& t) { return std::string(" ") + t.in(s.lang) + " "; };
     auto normal = attachTextviewHVWithID(label(texts::kNormal), boxes::kNormalHalf, page, d, "segment1text");
     auto hard = attachTextviewHVWithID(label(texts::kHard), boxes::kHardHalf, page, d, "segment2text");
-    const bool normalChosen = normalDifficulty();
+    const bool normalChosen = settings::normalDifficulty();
     if (normal) normal->fill = normalChosen ? kChosenLabel : kOtherLabel;
     if (hard) hard->fill = normalChosen ? kOtherLabel : kChosenLabel;
     setNormalHardText();
@@ -184,7 +182,8 @@ void loadNormalHardText() {
 void setNormalHardText() {
     auto& s = hv();
     if (!s.normalHardText || s.normalHardText->isRemoved()) return;
-    const TextSet& description = normalDifficulty() ? texts::kNormalDescription : texts::kHardDescription;
+    const TextSet& description =
+        settings::normalDifficulty() ? texts::kNormalDescription : texts::kHardDescription;
     s.normalHardText->setText(description.in(s.lang));
 }
 

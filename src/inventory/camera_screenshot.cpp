@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "settings/stored_settings.hpp"
 #include "vesk/vesk.hpp"
 
 namespace camera {
@@ -274,7 +275,7 @@ void CameraScreenshot::init(double W, double H, double sx, double sy, double asp
 
     engine::audio().dispose(shutter_);  // one shutter per album, whatever built it before
     shutter_ = engine::audio().loadStream(kShutterFile);
-    engine::audio().setVolume(screenview::settingValue("soundVolume") / 200, kShutterChannel);
+    engine::audio().setVolume(settings::sliderValue("soundVolume") / 200, kShutterChannel);
 
     screenview::attachImgViewFromCenterWidthHeight("camera_back.png", W / 2, H / 2, layout_.PW(),
                                                    layout_.PH(), overlay_, "camera_back");

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "audio/sound_controller.hpp"
-#include "homeview/homeview.hpp"
 #include "screenview/frame/internal.hpp"
+#include "settings/stored_settings.hpp"
 
 namespace screenview {
 
@@ -161,7 +161,7 @@ void loadUIElements() {
                                       homeSize, homeSize, 1, 0);
     detail::bindTap(s.homeButton, HANDLER(homeButtonClick));
 
-    if (homeview::normalDifficulty()) {
+    if (settings::normalDifficulty()) {
         const double hintSize = L.W / d.hint;
         s.hintButton = detail::placeImage(s.hud, "hint_icon.png", (a > 1.9 ? 0.036 : 0.015) * L.W, 0.02 * L.H,
                                           hintSize, hintSize, 0, 0);

@@ -341,10 +341,6 @@ engine::Tween tweenTo(double ms, std::vector<std::pair<engine::Prop, double>> to
 std::string state(const std::string& key);  // "" when unset; numbers as their shortest text
 bool stateIs(const std::string& key, const std::string& value);
 double stateNumber(const std::string& key, double fallback = 0);
-// A setting of the title's sliders (volumes, brightness) as stored, within 0..100: a value past either
-// end reads as that end, one that is no number as 0, so that the game applies what the slider shows
-// (a damaged brightness of 1000 would turn the screen white).
-double settingValue(const std::string& key);
 void setState(const std::string& key, const std::string& value);
 
 // ============================================================================================

@@ -1,11 +1,11 @@
 // The in-game screen's module state, its scene, start-up routine and the small shared helpers
 // (state keys, slots, languages, timers in the screen's scope, text splitting).
-#include <algorithm>
 #include <cassert>
 #include <cmath>
 
 #include "audio/sound_controller.hpp"
 #include "screenview/frame/screenview.hpp"
+#include "settings/stored_settings.hpp"
 #include "vesk/vesk.hpp"
 
 namespace screenview {
@@ -62,9 +62,9 @@ void loadModule(const engine::Scope& scope) {
     engine::sys().nativeCall("autoHideHomeIndicator");
 
     s.sounds = std::make_shared<audio::SoundController>();
-    s.sounds->init(settingValue("soundVolume"));
+    s.sounds->init(settings::sliderValue("soundVolume"));
     s.music =
-        createMusicController(settingValue("musicVolume"),
+        createMusicController(settings::sliderValue("musicVolume"),
                               stateIs("starting", "yes") ? kMusicModeFirstTrackFirst : kMusicModeShuffled);
     engine::audio().setVolume(kMasterVolume);
 
@@ -123,10 +123,6 @@ std::string state(const std::string& key) { return vesk::core().data().text(key)
 bool stateIs(const std::string& key, const std::string& value) { return state(key) == value; }
 double stateNumber(const std::string& key, double fallback) {
     return vesk::core().data().number(key, fallback);
-}
-double settingValue(const std::string& key) {
-    constexpr double kLowest = 0, kHighest = 100;
-    return std::clamp(stateNumber(key, 0), kLowest, kHighest);
 }
 void setState(const std::string& key, const std::string& value) { vesk::core().data().set(key, value); }
 
@@ -242,7 +238,7 @@ void loadBrightness() {
     auto white = engine::newRect(s.brightness, 0, 0, s.layout.W, engine::stage().contentHeight());
     white->anchorX = white->anchorY = 0;
     white->fill = {1, 1, 1, 1};
-    white->alpha = settingValue("brightness") / 1000;
+    white->alpha = settings::sliderValue("brightness") / 1000;
 }
 
 void fadeOutBlackScreen(double ms) {

@@ -5,6 +5,7 @@
 #include "audio/sound_controller.hpp"
 #include "engine/log.hpp"
 #include "screenview/frame/internal.hpp"
+#include "settings/stored_settings.hpp"
 
 namespace screenview {
 
@@ -32,7 +33,8 @@ void playFilmSound(const std::string& sound) {
         options.onComplete = [stream](bool) mutable { engine::audio().dispose(stream); };
         engine::audio().play(stream, std::move(options));
     }
-    engine::audio().setVolume(settingValue("soundVolume") / audio::kSoundDivisor, audio::channels::kFilm);
+    engine::audio().setVolume(settings::sliderValue("soundVolume") / audio::kSoundDivisor,
+                              audio::channels::kFilm);
 }
 
 }  // namespace
