@@ -1,6 +1,6 @@
 // Slider, picker wheel, on/off switch and image button, built from display objects. Each widget puts an
-// invisible hit-testable rectangle over its box and takes its touches there; listeners hold the widget
-// weakly, so a widget that is gone is never called back.
+// invisible hit-testable area over its box (a slider's also over its knob) and takes its touches there;
+// listeners hold the widget weakly, so a widget that is gone is never called back.
 #include "engine/widgets.hpp"
 
 #include <algorithm>
@@ -62,15 +62,40 @@ bool owns(const DisplayObject* hit, const TouchEvent& e) {
 
 }  // namespace
 
+// The slider's touch area: its box and its knob, wherever the knob stands (at either end half the knob
+// lies past the box). One object, so that the slider has one listener.
+class SliderTouchArea : public Rect {
+public:
+    void cover(const Bounds& box, const Bounds& knob) {
+        box_ = box;
+        knob_ = knob;
+        x = std::min(box.xMin, knob.xMin);
+        y = std::min(box.yMin, knob.yMin);
+        width = std::max(box.xMax, knob.xMax) - x;
+        height = std::max(box.yMax, knob.yMax) - y;
+    }
+    bool containsLocal(Point local) const override {
+        const Point p{local.x + x, local.y + y};  // in the slider's coordinates
+        return box_.contains(p) || knob_.contains(p);
+    }
+
+private:
+    Bounds box_, knob_;
+};
+
 // The touch handlers of all widgets (friends of each, so that they can update private state).
 struct WidgetInput {
     static bool slider(const std::weak_ptr<Slider>& weak, DisplayObject* hit, const TouchEvent& e) {
         auto s = weak.lock();
         if (!s || s->isRemoved() || !owns(hit, e)) return false;
+        const Point at = localPoint(*s, e);
+        if (e.phase == Phase::Began) {
+            stage().setFocus(hit->shared_from_this(), e.id);
+            s->grabOffset_ = s->knobBox().contains(at) ? at.x - s->handle_->x : 0;
+        }
         const double width = std::max(1.0, s->options_.width);
-        const double value = std::clamp(std::round(localPoint(*s, e).x / width * 100), 0.0, 100.0);
+        const double value = std::clamp(std::round((at.x - s->grabOffset_) / width * 100), 0.0, 100.0);
         const bool ended = e.phase == Phase::Ended || e.phase == Phase::Cancelled;
-        if (e.phase == Phase::Began) stage().setFocus(hit->shared_from_this(), e.id);
         s->value_ = value;
         s->layout();
         if (ended) stage().setFocus(nullptr, e.id);
@@ -170,6 +195,13 @@ void Slider::layout() {
         fill_->isVisible = fill_->width > 0;
     }
     if (handle_) handle_->x = handleX;
+    if (touch_) touch_->cover({0, 0, options_.width, options_.height}, knobBox());
+}
+
+Bounds Slider::knobBox() const {
+    if (!handle_) return {};
+    const double halfW = handle_->width / 2, halfH = handle_->height / 2;
+    return {handle_->x - halfW, handle_->y - halfH, handle_->x + halfW, handle_->y + halfH};
 }
 
 void Slider::setValue(double value) {
@@ -197,7 +229,13 @@ Ref<Slider> newSlider(const GroupRef& parent, SliderOptions options) {
     s->handle_->anchorX = 0.5;
     s->handle_->anchorY = 0.5;
     s->handle_->y = h / 2;
-    auto hit = hitArea(s, w, h);
+    auto hit = std::make_shared<SliderTouchArea>();
+    s->insert(hit);
+    hit->anchorX = 0;
+    hit->anchorY = 0;
+    hit->isVisible = false;
+    hit->isHitTestable = true;
+    s->touch_ = hit;
     std::weak_ptr<Slider> weak = s;
     DisplayObject* hitRaw = hit.get();
     hit->onTouch([weak, hitRaw](const TouchEvent& e) { return WidgetInput::slider(weak, hitRaw, e); },

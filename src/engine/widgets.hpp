@@ -22,6 +22,9 @@ struct SliderOptions {
     std::string name;  // the listener's (handler's) name
     std::function<void(const SliderEvent&)> listener;
 };
+class SliderTouchArea;
+// A press on the knob takes hold of it where it was pressed (the knob keeps its place under the finger);
+// one on the track brings the knob to the finger. Either way the knob then follows the finger.
 class Slider : public Group {
 public:
     double value() const { return value_; }
@@ -32,9 +35,12 @@ private:
     friend Ref<Slider> newSlider(const GroupRef&, SliderOptions);
     friend struct WidgetInput;
     void layout();
+    Bounds knobBox() const;  // in the slider's coordinates
     SliderOptions options_;
     double value_ = 0;
+    double grabOffset_ = 0;  // from the knob's centre to the finger that holds it
     ObjectRef fill_, handle_;
+    Ref<SliderTouchArea> touch_;
 };
 Ref<Slider> newSlider(const GroupRef& parent, SliderOptions options);
 

@@ -101,6 +101,66 @@ TEST_F(WidgetTest, SliderReportsMovesAndTheReleaseFrom0To100) {
     EXPECT_TRUE(events.empty());
 }
 
+// At 0, 50 and 100 a press on each quarter of the knob takes hold of it there (at either end half the
+// knob lies past the track): the knob does not jump, follows the finger by as much as it moves, and the
+// release reports where it was let go. A press just beside the knob and the track goes to what lies
+// beneath.
+TEST_F(WidgetTest, SliderKnobTakesAPressOnEachQuarterAtEveryValue) {
+    int beneath = 0;
+    auto background = engine::newRect(nullptr, 400, 250, 800, 500);
+    background->onTouch(
+        [&](const engine::TouchEvent& e) { return beneath += e.phase == Phase::Began, true; });
+    std::vector<SliderEvent> events;
+    engine::SliderOptions o;
+    o.left = 100;  // the track runs from x 100 to 300, one value every 2 units
+    o.top = 100;
+    o.width = 200;
+    o.height = 40;
+    o.handleWidth = 40;
+    o.handleHeight = 30;  // from y 105 to 135
+    o.listener = [&](const SliderEvent& e) { events.push_back(e); };
+    auto slider = engine::newSlider(nullptr, o);
+
+    struct Case {
+        double value, moveBy, released;
+    };
+    const Case cases[] = {{0, 60, 30}, {50, 40, 70}, {50, -40, 30}, {100, -60, 70}};
+    for (const Case& c : cases) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            SCOPED_TRACE(::testing::Message() << "at " << c.value << ", quarter " << quarter + 1);
+            slider->setValue(c.value);
+            events.clear();
+            const double x = 100 + 2 * c.value - 20 + 10 * quarter + 5, y = 108 + 8 * quarter;
+            h.drag({x, y}, {x + c.moveBy, y});
+            ASSERT_GE(events.size(), 3u);
+            EXPECT_EQ(events.front().value, c.value);
+            for (size_t i = 1; i + 1 < events.size(); ++i) {
+                EXPECT_EQ(events[i].phase, SliderEvent::Phase::Moved);
+                EXPECT_NEAR(events[i].value, c.value + (c.released - c.value) * i / 8, 0.5);
+            }
+            EXPECT_EQ(events.back().phase, SliderEvent::Phase::Ended);
+            EXPECT_EQ(events.back().value, c.released);
+            EXPECT_EQ(slider->value(), c.released);
+        }
+    }
+    EXPECT_EQ(beneath, 0);
+
+    // Just left of the knob at 0, right of it at 100, left of the track at 50, above the knob at 0.
+    const struct {
+        double value, x, y;
+    } beside[] = {{0, 79, 120}, {100, 321, 120}, {50, 99, 120}, {0, 90, 103}};
+    for (const auto& b : beside) {
+        SCOPED_TRACE(::testing::Message() << b.x << ", " << b.y << " at " << b.value);
+        slider->setValue(b.value);
+        events.clear();
+        beneath = 0;
+        h.drag({b.x, b.y}, {200, 120});
+        EXPECT_EQ(beneath, 1);
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(slider->value(), b.value);
+    }
+}
+
 TEST_F(WidgetTest, SwitchTogglesOnEachPress) {
     std::vector<bool> presses;
     engine::SwitchOptions o;

@@ -81,13 +81,22 @@ protected:
         harness->tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
         return true;
     }
-    // Drags a slider's handle to `value` (0..100) and lifts the finger.
-    void dragSlider(const std::string& handler, double value) {
+    // The slider whose listener is the named handler, or nullptr.
+    const engine::Slider* slider(const std::string& handler) const {
         const auto o = control(handler);
-        ASSERT_TRUE(o) << handler;
-        const auto b = o->contentBounds();
-        const double y = (b.yMin + b.yMax) / 2;
-        harness->drag({b.xMin + 1, y}, {b.xMin + b.width() * value / 100, y});
+        return o ? dynamic_cast<const engine::Slider*>(o->parent()) : nullptr;
+    }
+    // A point of the slider in content coordinates: `value` along its track (0..100, where the knob's
+    // centre stands at that value), `down` from its top edge.
+    static engine::Point sliderPoint(const engine::Slider& s, double value, double down) {
+        return s.localToContent({s.options().width * value / 100, down});
+    }
+    // Takes a slider's knob by its centre, drags it to `value` (0..100) and lifts the finger.
+    void dragSlider(const std::string& handler, double value) {
+        const auto* s = slider(handler);
+        ASSERT_TRUE(s) << handler;
+        const double y = s->options().height / 2;
+        harness->drag(sliderPoint(*s, s->value(), y), sliderPoint(*s, value, y));
     }
 
     // Every text shown on the stage now (groups at alpha 0 excluded).

@@ -277,6 +277,58 @@ TEST_F(ShownTitle, EachSliderShowsWhereItWasReleased) {
     }
 }
 
+// Each slider at 0, 50 and 100 (brightness is at 0 on a first launch), its knob pressed on each quarter
+// and dragged: the knob keeps its place under the finger, and the key holds where it was let go. A
+// press just beside the knob and the track is no slider's: it moves nothing and writes nothing.
+TEST_F(ShownTitle, EachSliderKnobTakesAPressOnEachQuarter) {
+    struct Row {
+        const char* handler;
+        const char* page;  // the handler that opens its page from the settings page
+        const char* key;
+        engine::Ref<engine::Slider> HomeState::*slider;
+    };
+    const Row rows[] = {
+        {"musicSliderDidChange", "fadeOutSettingsGroupToAudio", "musicVolume", &HomeState::musicSlider},
+        {"soundSliderDidChange", "fadeOutSettingsGroupToAudio", "soundVolume", &HomeState::soundSlider},
+        {"brightnessSliderDidChange", "fadeOutSettingsGroupToDisplay", "brightness",
+         &HomeState::brightnessSlider},
+    };
+    for (const Row& r : rows) {
+        for (const double start : {0.0, 50.0, 100.0}) {
+            SCOPED_TRACE(std::string(r.handler) + " at " + std::to_string(start));
+            openWith({{r.key, vesk::Value(start)}});
+            go("settingsAction");
+            go(r.page);
+            auto& slider = *(home()->*r.slider);
+            const double knob = slider.children().at(4)->width;
+            const auto at = [&](double value, double dx) {
+                const engine::Point p = sliderPoint(slider, value, slider.options().height / 2);
+                return engine::Point{p.x + dx, p.y};
+            };
+            const double released = start == 100 ? 65 : start + 35;
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                SCOPED_TRACE("quarter " + std::to_string(quarter + 1));
+                slider.setValue(start);
+                const double dx = (quarter + 0.5) / 4 * knob - knob / 2;  // from the knob's centre
+                harness->drag(at(start, dx), at(released, dx));
+                EXPECT_EQ(data().get(r.key), vesk::Value(static_cast<long>(released)));
+                EXPECT_NEAR(handleAt(home()->*r.slider), released, 1e-9);
+            }
+            slider.setValue(start);
+            data().set(r.key, vesk::Value(static_cast<long>(start)));
+            // Left of the knob at 0, right of it at 100, left of the track at 50.
+            const engine::Point outside = start == 100 ? at(100, knob / 2 + 1)
+                                          : start == 0 ? at(0, -knob / 2 - 1)
+                                                       : at(0, -1);
+            const auto hits = engine::stage().hitList(outside);
+            EXPECT_TRUE(std::find(hits.begin(), hits.end(), control(r.handler)) == hits.end());
+            harness->drag(outside, at(50, 0));
+            EXPECT_EQ(data().get(r.key), vesk::Value(static_cast<long>(start)));
+            EXPECT_EQ(slider.value(), start);
+        }
+    }
+}
+
 // The pictures of every page and of the screen around them, each once and at its opacity: as built,
 // and after each rebuild a tap brings (a language chosen, Reset Game answered either way).
 TEST_F(ShownTitle, EveryRebuildShowsEachPictureOnceAtItsOpacity) {
