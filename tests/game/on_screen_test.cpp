@@ -2,7 +2,8 @@
 // every location and dream scene in their main states, of the HUD and the open bar over them, and of
 // the open camera album; and in each of the nine languages every text of the game's text tables,
 // placed where the game shows it (the title pages, the labels, the album, the alerts), lies on the
-// screen and inside its frame.
+// screen and inside its frame, and a label's or page's text is drawn as large as its frame lets it.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,45 @@ std::string lines(const std::vector<std::string>& texts) {
 bool fitsIn(const engine::Bounds& box, const engine::Bounds& frame, double edge = 0) {
     const engine::Bounds inner{frame.xMin + edge, frame.yMin, frame.xMax - edge, frame.yMax};
     return inside(box, engine::stage().area()) && inside(box, inner);
+}
+
+// How large a text's frame lets it be drawn: a copy of the text at the size its caller asked for (with
+// the wrap width it is drawn at), standing where it stands, fitted by the engine's own rule with the
+// frame as its room.
+struct FrameFit {
+    double fontSize;
+    engine::Bounds box;
+};
+FrameFit fitInFrame(const engine::Text& text, const engine::Bounds& frame) {
+    const auto parent = std::static_pointer_cast<engine::Group>(text.parent()->shared_from_this());
+    engine::TextOptions asked = text.options();
+    asked.fontSize = text.requestedFontSize();
+    auto copy = engine::newText(parent, asked);
+    copy->anchorX = text.anchorX;
+    copy->anchorY = text.anchorY;
+    copy->x = text.x;
+    copy->y = text.y;
+    copy->xScale = text.xScale;
+    copy->yScale = text.yScale;
+    copy->rotation = text.rotation;
+    const engine::Point a = parent->contentToLocal({frame.xMin, frame.yMin});
+    const engine::Point b = parent->contentToLocal({frame.xMax, frame.yMax});
+    copy->keepWithin({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    const FrameFit fit{copy->options().fontSize, copy->contentBounds()};
+    copy->removeSelf();
+    return fit;
+}
+
+// The other way round from fitsIn: a text that fits its frame at the size asked for is drawn at that
+// size, and one drawn smaller fills its frame's width or height as the fitting does, to within the
+// margin a fitted text keeps. A caller that keeps a text in a room narrower than its frame fails here.
+bool drawnAsLargeAsItsFrameLets(const engine::Text& text, const engine::Bounds& frame) {
+    const FrameFit fit = fitInFrame(text, frame);
+    const double asked = text.requestedFontSize();
+    if (fit.fontSize >= asked) return text.options().fontSize == asked;
+    const engine::Bounds box = text.contentBounds();
+    return box.width() >= fit.box.width() - engine::kFitMarginX * asked ||
+           box.height() >= fit.box.height() - engine::kFitMarginY * asked;
 }
 
 class OnScreenTest : public LocationsTest {
@@ -102,7 +142,7 @@ TEST_F(OnScreenTest, EveryHotSpotButtonAndTextLiesOnTheScreen) {
 
 // Each language's spoken lines, hints and every other text of the tables in the main label, the item
 // names in the item label, the album's texts and the prompts: inside the label's picture, the album's
-// viewport and the alert's buttons, and on the screen.
+// viewport and the alert's buttons, and on the screen; a label's line as large as its picture lets it.
 TEST_F(OnScreenTest, EveryTextFitsItsLabelOrPromptInEveryLanguage) {
     for (const Language language : kLanguages) {
         SCOPED_TRACE(screenview::languageKey(language));
@@ -124,6 +164,10 @@ TEST_F(OnScreenTest, EveryTextFitsItsLabelOrPromptInEveryLanguage) {
             if (!fitsIn(line->contentBounds(), frameOf(s.mainLabel))) {
                 misplaced.push_back("main label " + placed(line->text(), line->contentBounds()));
             }
+            if (!drawnAsLargeAsItsFrameLets(*line, frameOf(s.mainLabel))) {
+                misplaced.push_back("main label, drawn too small: " +
+                                    placed(line->text(), line->contentBounds()));
+            }
         }
         // On the normal line, as the fixed page's bar shows every name.
         for (const auto& item : inventory::itemNames()) {
@@ -131,6 +175,10 @@ TEST_F(OnScreenTest, EveryTextFitsItsLabelOrPromptInEveryLanguage) {
             const auto line = shownLine(s.itemLabel);
             if (!fitsIn(line->contentBounds(), frameOf(s.itemLabel))) {
                 misplaced.push_back("item label " + placed(line->text(), line->contentBounds()));
+            }
+            if (!drawnAsLargeAsItsFrameLets(*line, frameOf(s.itemLabel))) {
+                misplaced.push_back("item label, drawn too small: " +
+                                    placed(line->text(), line->contentBounds()));
             }
         }
         screenview::loadCamera();
@@ -181,7 +229,8 @@ protected:
 
 // Every page of the title screen in each language, with either difficulty described: each text on the
 // screen; a text of the menu column inside the column and clear of its edges, the difficulty labels
-// inside their halves of the selector, the colour-blind note inside its popup.
+// inside their halves of the selector, the colour-blind note inside its popup; each as large as that
+// frame lets it.
 TEST_F(TitleOnScreen, EveryPageTextFitsItsColumnInEveryLanguage) {
     for (const Language language : kLanguages) {
         for (const char* difficulty : {"normal", "hard"}) {
@@ -232,6 +281,9 @@ TEST_F(TitleOnScreen, EveryPageTextFitsItsColumnInEveryLanguage) {
                     edge = 0.1 * t->requestedFontSize();
                 }
                 if (!fitsIn(box, within, edge)) misplaced.push_back(placed(t->text(), box));
+                if (!drawnAsLargeAsItsFrameLets(*t, within)) {
+                    misplaced.push_back("drawn too small: " + placed(t->text(), box));
+                }
             }
             // The Reset Game prompt.
             ASSERT_TRUE(tap("settingsAction"));
