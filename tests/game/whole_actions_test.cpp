@@ -202,7 +202,7 @@ TEST_F(WholeActions, WhatWasDoneBeforeTheGameCameToRestSurvivesAKill) {
     const char* const kSettingsPages =
         "tap settingsAction\nwait 600\ntap fadeOutSettingsGroupToDisplay\nwait 600\ntap cbCheckBox\n"
         "swipe 32 201 130 201\ntap fadeOutDisplayGroupToSettings\nwait 600\ntap fadeOutSettingsGroupToAudio\n"
-        "wait 600\nswipe 130 180 200 180\nswipe 130 289 60 289\ntap fadeOutAudioGroupToSettings\nwait 600\n";
+        "wait 600\nswipe 130 180 199 180\nswipe 130 289 60 289\ntap fadeOutAudioGroupToSettings\nwait 600\n";
     const char* const kSettingsKept =
         "expect cb on\nexpect brightness 50\nexpect musicVolume 85\nexpect soundVolume 14\n";
     const struct {
