@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 #include "engine/log.hpp"
 #include "engine/services.hpp"
@@ -86,6 +86,58 @@ bool isTempName(const std::string& name) {
                        [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+bool endsWith(const std::string& name, std::string_view end) {
+    return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+// "<name>.jpg.part" or "<name>.png.part", with a name of at least one character: a captured picture
+// that a kill stopped before its rename.
+bool isPictureTempName(const std::string& name) {
+    const std::string_view part = Files::kPictureTempSuffix;
+    if (!endsWith(name, part)) return false;
+    const std::string picture = name.substr(0, name.size() - part.size());
+    return picture.size() > 4 && (endsWith(picture, ".jpg") || endsWith(picture, ".png"));
+}
+
+// The whole of an open file, when it is a regular one within the bound.
+Files::Read readOpen(int fd) {
+    Files::Read result;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        result.error = std::strerror(errno);
+        result.refused = true;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.error = "not a regular file";
+        return result;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > Files::kReadLimit) {
+        result.error = "larger than " + std::to_string(Files::kReadLimit >> 20) + " MB";
+        return result;
+    }
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.error = std::strerror(errno);
+            result.refused = true;
+            return result;
+        }
+        // A file that grows while it is read is cut at the bound, never read on for ever.
+        if (text.size() + static_cast<size_t>(n) > Files::kReadLimit) {
+            result.error = "larger than " + std::to_string(Files::kReadLimit >> 20) + " MB";
+            return result;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    result.text = std::move(text);
+    return result;
+}
+
 // Fills a temporary file beside `target` through `fill`, then renames it over the target. On any
 // failure the temporary file is removed, the target is left as it was, and the reason (the system's
 // error text) comes back; empty once replaced. A `fault` error number makes the rename fail with it.
@@ -101,9 +153,11 @@ std::string replaceAtomically(const fs::path& target, bool durable, int fault, F
     errno = 0;
     check(fill(fd));
     if (error == 0 && durable) check(::fsync(fd) == 0);
-    // mkstemp makes the file private; give it the mode the old file had (or an ordinary one).
+    // mkstemp makes the file private; give it the mode the old file had, when that was a regular file
+    // (not what a link points to: a link to /dev/zero must not make the new file world-writable).
     struct stat old {};
-    ::fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    const bool regular = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    ::fchmod(fd, regular ? (old.st_mode & 07777) : 0644);
     check(::close(fd) == 0);
     // A plain rename over the old file: besides being atomic, it makes ext4 write the new data out
     // before the rename is committed, so a power cut cannot leave an empty file in the old one's place.
@@ -157,17 +211,26 @@ Files::Kind Files::kind(Dir dir, const std::string& name) const {
     return Kind::None;
 }
 
-std::optional<std::string> Files::read(Dir dir, const std::string& name) const {
+Files::Read Files::readQuietly(Dir dir, const std::string& name) const {
     const auto p = path(dir, name);
-    if (!p) return std::nullopt;
-    std::error_code ec;
-    if (fs::is_directory(*p, ec)) return std::nullopt;
-    std::ifstream in(*p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    if (!p) return {};
+    // Non-blocking, so that opening a FIFO with no writer returns at once; the check after opening
+    // then refuses it.
+    const int fault = faultFor(Op::Open, dir, name);
+    const int fd = fault != 0 ? -1 : ::open(p->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        Read failed;
+        failed.error = std::strerror(fault != 0 ? fault : errno);
+        failed.refused = true;
+        return failed;
+    }
+    Read result = readOpen(fd);
+    ::close(fd);
+    return result;
+}
+
+std::optional<std::string> Files::read(Dir dir, const std::string& name) const {
+    return readQuietly(dir, name).text;
 }
 
 bool Files::write(Dir dir, const std::string& name, const std::string& data, bool durable) {
@@ -184,7 +247,7 @@ Files::Written Files::writeQuietly(Dir dir, const std::string& name, const std::
     const auto p = path(dir, name);
     if (!p || name.empty()) return {};
     Written written;
-    written.error = replaceAtomically(*p, durable, faultFor(dir, name),
+    written.error = replaceAtomically(*p, durable, faultFor(Op::Write, dir, name),
                                       [&](int fd) { return writeAll(fd, data.data(), data.size()); });
     written.ok = written.error.empty();
     if (written.ok && writeObserver_) writeObserver_(dir, name);
@@ -195,12 +258,17 @@ void Files::setWriteObserver(std::function<void(Dir, const std::string&)> observ
     writeObserver_ = std::move(observer);
 }
 
+void Files::setFault(std::function<int(Op, Dir, const std::string&)> fault) { fault_ = std::move(fault); }
+
 void Files::setWriteFault(std::function<int(Dir, const std::string&)> fault) {
-    writeFault_ = std::move(fault);
+    if (!fault) return setFault(nullptr);
+    setFault([fault = std::move(fault)](Op op, Dir dir, const std::string& name) {
+        return op == Op::Write ? fault(dir, name) : 0;
+    });
 }
 
-int Files::faultFor(Dir dir, const std::string& name) const {
-    return writeFault_ ? writeFault_(dir, name) : 0;
+int Files::faultFor(Op op, Dir dir, const std::string& name) const {
+    return fault_ ? fault_(op, dir, name) : 0;
 }
 
 bool Files::remove(Dir dir, const std::string& name) {
@@ -215,15 +283,22 @@ bool Files::remove(Dir dir, const std::string& name) {
 }
 
 bool Files::rename(Dir dir, const std::string& from, const std::string& to) {
-    if (refuseResources(dir, "rename", from)) return false;
+    const Written renamed = renameQuietly(dir, from, to);
+    if (!renamed.ok && !renamed.error.empty()) {
+        print("Files: cannot rename " + from + " to " + to + ": " + renamed.error);
+    }
+    return renamed.ok;
+}
+
+Files::Written Files::renameQuietly(Dir dir, const std::string& from, const std::string& to) {
+    if (refuseResources(dir, "rename", from)) return {};
     const auto a = path(dir, from);
     const auto b = path(dir, to);
-    if (!a || !b || from.empty() || to.empty()) return false;
-    if (::rename(a->c_str(), b->c_str()) != 0) {
-        print("Files: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
-        return false;
-    }
-    return true;
+    if (!a || !b || from.empty() || to.empty()) return {};
+    const int fault = faultFor(Op::Rename, dir, to);
+    if (fault != 0 || ::rename(a->c_str(), b->c_str()) != 0)
+        return {false, std::strerror(fault != 0 ? fault : errno)};
+    return {true, {}};
 }
 
 bool Files::copy(Dir fromDir, const std::string& from, Dir toDir, const std::string& to) {
@@ -236,7 +311,7 @@ bool Files::copy(Dir fromDir, const std::string& from, Dir toDir, const std::str
         print("Files: cannot read " + from + ": " + std::strerror(errno));
         return false;
     }
-    const std::string error = replaceAtomically(*dst, false, faultFor(toDir, to), [&](int out) {
+    const std::string error = replaceAtomically(*dst, false, faultFor(Op::Write, toDir, to), [&](int out) {
         char buffer[1 << 16];
         for (;;) {
             const ssize_t n = ::read(in, buffer, sizeof buffer);
@@ -266,14 +341,21 @@ std::vector<std::string> Files::list(Dir dir, const std::string& folder) const {
 }
 
 bool Files::createFolder(Dir dir, const std::string& name) {
-    if (refuseResources(dir, "create", name)) return false;
-    const auto p = path(dir, name);
-    if (!p || name.empty()) return false;
-    if (::mkdir(p->c_str(), 0755) != 0) {
-        if (errno != EEXIST) print("Files: cannot create " + name + ": " + std::strerror(errno));
-        return false;
+    const Written made = createFolderQuietly(dir, name);
+    if (!made.ok && !made.error.empty() && made.error != std::strerror(EEXIST)) {
+        print("Files: cannot create " + name + ": " + made.error);
     }
-    return true;
+    return made.ok;
+}
+
+Files::Written Files::createFolderQuietly(Dir dir, const std::string& name) {
+    if (refuseResources(dir, "create", name)) return {};
+    const auto p = path(dir, name);
+    if (!p || name.empty()) return {};
+    const int fault = faultFor(Op::CreateFolder, dir, name);
+    if (fault != 0 || ::mkdir(p->c_str(), 0755) != 0)
+        return {false, std::strerror(fault != 0 ? fault : errno)};
+    return {true, {}};
 }
 
 int Files::removeStaleTemporaries(Dir dir) {
@@ -282,7 +364,8 @@ int Files::removeStaleTemporaries(Dir dir) {
     for (const auto& name : list(dir)) {
         const auto p = path(dir, name);
         std::error_code ec;
-        if (!isTempName(name) || !p || !fs::is_regular_file(fs::symlink_status(*p, ec))) continue;
+        const bool temporary = isTempName(name) || isPictureTempName(name);
+        if (!temporary || !p || !fs::is_regular_file(fs::symlink_status(*p, ec))) continue;
         if (::unlink(p->c_str()) == 0) ++removed;
     }
     return removed;

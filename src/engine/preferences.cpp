@@ -7,24 +7,42 @@
 
 namespace engine {
 
+namespace {
+
+// Categories of text values, as the file keeps them; nullopt when the JSON has another shape.
+std::optional<std::map<std::string, std::map<std::string, std::string>>> categoriesOf(
+    const nlohmann::json& doc) {
+    if (!doc.is_object()) return std::nullopt;
+    std::map<std::string, std::map<std::string, std::string>> categories;
+    for (const auto& [category, entries] : doc.items()) {
+        if (!entries.is_object()) return std::nullopt;
+        for (const auto& [key, value] : entries.items()) {
+            if (!value.is_string()) return std::nullopt;
+            categories[category][key] = value.get<std::string>();
+        }
+    }
+    return categories;
+}
+
+}  // namespace
+
 void Preferences::ensureLoaded() const {
     if (loaded_) return;
     loaded_ = true;
     cache_.clear();
     unreadable_ = false;
+    unreadableReason_.clear();
     if (!files().exists(Dir::Documents, kFileName)) return;
-    const auto text = files().read(Dir::Documents, kFileName);
-    const auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!doc.is_object()) {
+    auto read = files().readQuietly(Dir::Documents, kFileName);
+    if (read.refused) read = files().readQuietly(Dir::Documents, kFileName);  // once more: it may pass now
+    auto categories =
+        read.text ? categoriesOf(nlohmann::json::parse(*read.text, nullptr, false)) : std::nullopt;
+    if (!categories) {
         unreadable_ = true;
+        unreadableReason_ = read.error;
         return;
     }
-    for (const auto& [category, entries] : doc.items()) {
-        if (!entries.is_object()) continue;
-        for (const auto& [key, value] : entries.items()) {
-            if (value.is_string()) cache_[category][key] = value.get<std::string>();
-        }
-    }
+    cache_ = std::move(*categories);
 }
 
 std::optional<std::string> Preferences::get(const std::string& category, const std::string& key) const {
@@ -80,11 +98,17 @@ void Preferences::reload() {
     loaded_ = false;
     cache_.clear();
     unreadable_ = false;
+    unreadableReason_.clear();
 }
 
 bool Preferences::unreadable() const {
     ensureLoaded();
     return unreadable_;
+}
+
+const std::string& Preferences::unreadableReason() const {
+    ensureLoaded();
+    return unreadableReason_;
 }
 
 Preferences& preferences() {

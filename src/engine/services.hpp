@@ -1,6 +1,7 @@
 // Files in sandboxed directories, preferences, system information with life-cycle events, native
 // services, and modal alerts.
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +29,15 @@ public:
 
     bool exists(Dir dir, const std::string& name) const;
     Kind kind(Dir dir, const std::string& name) const;
+    // Only a regular file of at most kReadLimit bytes is read: it is opened without blocking and checked
+    // once open, so a FIFO, a device or a link to one gives nothing and never hangs or floods memory.
+    static constexpr std::size_t kReadLimit = 16 << 20;  // far above any file the game reads
+    struct Read {
+        std::optional<std::string> text;  // the whole file
+        std::string error;     // why not: the system's reason, or what the file is instead of a regular one
+        bool refused = false;  // the system refused the open or the read (may pass when tried again)
+    };
+    Read readQuietly(Dir dir, const std::string& name) const;
     std::optional<std::string> read(Dir dir, const std::string& name) const;
     // Atomic: written to a temporary file beside it, then renamed over the old one. With durable the
     // data is flushed to disk (fsync) before the rename. Resources are read-only.
@@ -40,27 +50,37 @@ public:
     };
     Written writeQuietly(Dir dir, const std::string& name, const std::string& data, bool durable = false);
     bool remove(Dir dir, const std::string& name);
+    // Replaces `to` if it is there; a move into a folder of the same directory too.
     bool rename(Dir dir, const std::string& from, const std::string& to);
+    Written renameQuietly(Dir dir, const std::string& from, const std::string& to);  // as writeQuietly
     // Copies through a temporary file and a rename, so no half copy is left behind.
     bool copy(Dir fromDir, const std::string& from, Dir toDir, const std::string& to);
     std::vector<std::string> list(Dir dir, const std::string& folder = {}) const;  // names, sorted
     // A new folder; false (and no line) when the name is taken, so a caller can try the next name.
     bool createFolder(Dir dir, const std::string& name);
+    Written createFolderQuietly(Dir dir, const std::string& name);  // "File exists" when taken
     // Removes the temporary files that an interrupted write left at the top of the folder (only names
-    // of the form the writes use, ".<name>.tmp-XXXXXX"); returns how many went.
+    // of the forms the writes use: ".<name>.tmp-XXXXXX", and a captured picture's "<name>.jpg.part"
+    // or "<name>.png.part"); returns how many went.
     int removeStaleTemporaries(Dir dir);
+    static constexpr char kPictureTempSuffix[] = ".part";  // a capture writes "<file>.part", then renames
     // Called after each write has replaced its file (tests follow the saves with it); nullptr stops.
     void setWriteObserver(std::function<void(Dir, const std::string&)> observer);
-    // Tests refuse writes with it (a full disk, an I/O error): a write or copy for which it gives an
-    // error number fails with that error at its rename; 0 lets it through, nullptr stops.
+    // Tests refuse operations with it (a full disk, an I/O error, a refused name): asked before each
+    // operation of these kinds with the name it acts on (a rename: the new name), an error number
+    // makes the operation fail with it (a write or copy at its rename), 0 lets it through; nullptr
+    // stops.
+    enum class Op { Write, Rename, CreateFolder, Open };
+    void setFault(std::function<int(Op, Dir, const std::string&)> fault);
+    // The same for writes and copies alone.
     void setWriteFault(std::function<int(Dir, const std::string&)> fault);
 
 private:
     std::filesystem::path roots_[3];
     std::filesystem::path shipped_;
     std::function<void(Dir, const std::string&)> writeObserver_;
-    std::function<int(Dir, const std::string&)> writeFault_;
-    int faultFor(Dir dir, const std::string& name) const;
+    std::function<int(Op, Dir, const std::string&)> fault_;
+    int faultFor(Op op, Dir dir, const std::string& name) const;
 };
 Files& files();
 
@@ -77,13 +97,17 @@ public:
     bool remove(const std::string& category, const std::string& key);
     bool flush(bool durable);  // writes the file now (set() writes too)
     void reload();             // forget the cached copy and read the file again
-    // The file is there but holds no JSON object (empty, cut short, garbage): read as empty, and
+    // The file is there but holds no JSON object of categories of texts (empty, cut short, garbage,
+    // another shape), or could not be read (refused twice, not a regular file): read as empty, and
     // replaced whole by the next write. Its user says what that means for what it kept there.
     bool unreadable() const;
+    // Why it could not be read, when not for its content: the system's reason ("Permission denied").
+    const std::string& unreadableReason() const;
 
 private:
     mutable bool loaded_ = false;
     mutable bool unreadable_ = false;
+    mutable std::string unreadableReason_;
     mutable std::map<std::string, std::map<std::string, std::string>> cache_;
     void ensureLoaded() const;
 };

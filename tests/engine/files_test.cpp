@@ -1,8 +1,10 @@
 // Sandboxed files: names that leave their directory are refused by every operation, writes and copies
 // are atomic, and preferences survive a reload.
+#include "support/files.hpp"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -13,9 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "engine/headless/harness.hpp"
-#include "support/files.hpp"
 
 // Every renameat2 call the engine makes passes here first (a definition in the test binary wins over
 // the C library's), so a test can tell a rename over the old file from an exchange of names.
@@ -136,18 +138,114 @@ TEST_F(FilesTest, AWriteRenamesOverTheOldFile) {
 }
 
 TEST_F(FilesTest, StaleTemporaryFilesGoAndNothingElse) {
-    const char* stale[] = {".vesk.io.tmp-Ab12Cd", "..preferences.json.tmp-x9Y8z7", ".photo.jpg.tmp-000000"};
-    const char* kept[] = {".vesk.io.tmp-Ab12C", ".vesk.io.tmp-Ab12Cde", "vesk.io.tmp-Ab12Cd", ".tmp-Ab12Cd",
-                          ".vesk.io.tmp-Ab-2Cd", ".vesk.io", "notes.tmp-Ab12Cd.txt"};
+    const char* stale[] = {".vesk.io.tmp-Ab12Cd", "..preferences.json.tmp-x9Y8z7", ".photo.jpg.tmp-000000",
+                           "screenshot3.jpg.part", "scribbled1.png.part"};
+    const char* kept[] = {".vesk.io.tmp-Ab12C",
+                          ".vesk.io.tmp-Ab12Cde",
+                          "vesk.io.tmp-Ab12Cd",
+                          ".tmp-Ab12Cd",
+                          ".vesk.io.tmp-Ab-2Cd",
+                          ".vesk.io",
+                          "notes.tmp-Ab12Cd.txt",
+                          "notes.part",
+                          ".jpg.part",
+                          "screenshot3.jpg.partial",
+                          "screenshot3.jpg"};
     for (const char* name : stale) std::ofstream(docs() / name) << "x";
     for (const char* name : kept) std::ofstream(docs() / name) << "x";
     fs::create_directories(docs() / ".folder.tmp-Ab12Cd");  // a folder is never a scratch file
     std::ofstream(docs() / "a" / ".inner.tmp-Ab12Cd") << "x";  // only the top level is cleaned
-    EXPECT_EQ(files.removeStaleTemporaries(Dir::Documents), 3);
+    EXPECT_EQ(files.removeStaleTemporaries(Dir::Documents), 5);
     for (const char* name : stale) EXPECT_FALSE(fs::exists(docs() / name)) << name;
     for (const char* name : kept) EXPECT_TRUE(fs::exists(docs() / name)) << name;
     EXPECT_TRUE(fs::is_directory(docs() / ".folder.tmp-Ab12Cd"));
     EXPECT_TRUE(fs::exists(docs() / "a" / ".inner.tmp-Ab12Cd"));
+}
+
+// Only regular files within the bound are read, and none hangs or fills memory: a FIFO without a
+// writer, a link to an endless device, a file far larger than anything the game keeps. What the
+// system refuses says so, and may pass when tried again.
+TEST_F(FilesTest, OnlyRegularFilesWithinTheBoundAreRead) {
+    ASSERT_EQ(::mkfifo((docs() / "fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", docs() / "zero");
+    fs::create_symlink("keep.txt", docs() / "link");
+    std::ofstream(docs() / "huge");
+    fs::resize_file(docs() / "huge", Files::kReadLimit + 1);  // sparse: no disk used
+    std::ofstream(docs() / "bound");
+    fs::resize_file(docs() / "bound", Files::kReadLimit);
+    const struct {
+        const char* name;
+        int fault;  // refused at the open by the test seam
+        std::optional<size_t> size;
+        const char* error;
+        bool refused;
+    } cases[] = {
+        {"keep.txt", 0, 4, "", false},
+        {"link", 0, 4, "", false},  // a link to a regular file reads as that file
+        {"bound", 0, Files::kReadLimit, "", false},
+        {"fifo", 0, std::nullopt, "not a regular file", false},
+        {"zero", 0, std::nullopt, "not a regular file", false},
+        {"a", 0, std::nullopt, "not a regular file", false},
+        {"huge", 0, std::nullopt, "larger than 16 MB", false},
+        {"missing", 0, std::nullopt, "No such file or directory", true},
+        {"keep.txt", EACCES, std::nullopt, "Permission denied", true},
+        {"keep.txt", EMFILE, std::nullopt, "Too many open files", true},
+    };
+    for (const auto& c : cases) {
+        files.setFault(
+            [&c](Files::Op op, Dir, const std::string&) { return op == Files::Op::Open ? c.fault : 0; });
+        const auto read = files.readQuietly(Dir::Documents, c.name);
+        const std::string what = std::string(c.name) + " " + std::to_string(c.fault);
+        EXPECT_EQ(read.text ? std::optional<size_t>(read.text->size()) : std::nullopt, c.size) << what;
+        EXPECT_EQ(read.error, c.error) << what;
+        EXPECT_EQ(read.refused, c.refused) << what;
+        EXPECT_EQ(files.read(Dir::Documents, c.name).has_value(), c.size.has_value()) << what;
+    }
+    files.setFault(nullptr);
+}
+
+// A new file takes the mode of the one it replaces only when that was a regular file: a save that
+// replaces a link to /dev/zero, or a FIFO, is an ordinary private-to-write file, not world-writable.
+TEST_F(FilesTest, AWriteTakesTheOldModeOnlyFromARegularFile) {
+    std::ofstream(docs() / "private");
+    fs::permissions(docs() / "private", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("/dev/zero", docs() / "zero");
+    ASSERT_EQ(::mkfifo((docs() / "fifo").c_str(), 0666), 0);
+    ::chmod((docs() / "fifo").c_str(), 0666);
+    const std::pair<const char*, mode_t> cases[] = {{"private", 0600}, {"zero", 0644}, {"fifo", 0644}};
+    for (const auto& [name, mode] : cases) {
+        ASSERT_TRUE(files.write(Dir::Documents, name, "saved")) << name;
+        struct stat st {};
+        ASSERT_EQ(::lstat((docs() / name).c_str(), &st), 0) << name;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        EXPECT_EQ(st.st_mode & 07777, mode) << name;
+        EXPECT_EQ(slurp(docs() / name), "saved") << name;
+    }
+}
+
+// Renames and new folders answer the seam too, with the system's reason and no console line when
+// quiet; a taken folder name reads "File exists".
+TEST_F(FilesTest, RenamesAndNewFoldersCanBeRefused) {
+    files.setFault([](Files::Op op, Dir, const std::string& name) {
+        return (op == Files::Op::Rename && name == "refused.txt") ||
+                       (op == Files::Op::CreateFolder && name == "full")
+                   ? ENOSPC
+                   : 0;
+    });
+    const auto lines = printedBy([&] {
+        EXPECT_EQ(files.renameQuietly(Dir::Documents, "keep.txt", "refused.txt").error,
+                  "No space left on device");
+        EXPECT_EQ(files.createFolderQuietly(Dir::Documents, "full").error, "No space left on device");
+        EXPECT_EQ(files.createFolderQuietly(Dir::Documents, "a").error, "File exists");
+        EXPECT_TRUE(files.renameQuietly(Dir::Documents, "keep.txt", "a/moved.txt").ok);
+    });
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(
+        printedBy([&] { EXPECT_FALSE(files.rename(Dir::Documents, "a/moved.txt", "refused.txt")); }).size(),
+        1u);
+    files.setFault(nullptr);
+    EXPECT_EQ(slurp(docs() / "a" / "moved.txt"), "keep");
+    EXPECT_FALSE(fs::exists(docs() / "full"));
 }
 
 // Runs fn with the process's file size limit at `bytes` (writes beyond fail with EFBIG).
@@ -265,6 +363,7 @@ TEST(Preferences, TheEngineStartRemovesWhatAKilledSaveLeft) {
     TempDir documents;
     std::ofstream(documents.path / ".vesk.io.tmp-Q1w2E3") << "half a save";
     std::ofstream(documents.path / "..preferences.json.tmp-R4t5Y6") << "{";
+    std::ofstream(documents.path / "screenshot2.jpg.part") << "half a photo";
     std::ofstream(documents.path / "vesk.io") << "saved";
     engine::EngineConfig config;
     config.documents = documents.path;

@@ -16,6 +16,7 @@
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/offscreen.hpp"
 #include "engine/sdl/painter.hpp"
+#include "engine/services.hpp"
 
 namespace engine::sdl {
 
@@ -1313,7 +1314,7 @@ struct Offscreen {
 // Writes beside the target and renames over it, so no reader sees half a file.
 template <class Save>
 bool saveAtomically(const std::string& fullPath, Save save) {
-    const std::string temp = fullPath + ".part";
+    const std::string temp = fullPath + Files::kPictureTempSuffix;  // swept at the next start
     if (!save(temp.c_str())) {
         print("render: cannot write " + fullPath + ": " + IMG_GetError());
         std::error_code ec;
