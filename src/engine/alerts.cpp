@@ -35,7 +35,8 @@ bool Alerts::answer(int buttonIndex) {
     if (buttonIndex < 1 || buttonIndex > static_cast<int>(open_.back().buttons.size())) return false;
     auto listener = std::move(open_.back().listener);
     open_.pop_back();
-    if (listener) dispatched(listener, AlertEvent{AlertEvent::Action::Clicked, buttonIndex});
+    Dispatch byPlayer(Dispatch::By::Player);
+    if (listener) listener(AlertEvent{AlertEvent::Action::Clicked, buttonIndex});
     return true;
 }
 

@@ -12,7 +12,8 @@ struct Dispatches {
     int depth = 0;
     std::uint64_t started = 0;
     std::uint64_t current = 0;
-    bool ending = false;  // the end listeners are being called
+    bool byPlayer = false;  // the outermost one under way is a player's action
+    bool ending = false;    // the end listeners are being called
     std::vector<std::pair<ListenerId, std::function<void()>>> endListeners;
     ListenerId next = 1;
 };
@@ -25,9 +26,13 @@ Dispatches& dispatches() {
 
 }  // namespace
 
-Dispatch::Dispatch() {
+Dispatch::Dispatch(By by) {
     auto& d = dispatches();
-    if (d.depth++ == 0) d.current = ++d.started;
+    if (d.depth++ == 0) {
+        d.current = ++d.started;
+        d.byPlayer = false;
+    }
+    if (by == By::Player) d.byPlayer = true;
 }
 
 Dispatch::~Dispatch() {
@@ -45,11 +50,14 @@ Dispatch::~Dispatch() {
         d.ending = false;
         std::erase_if(d.endListeners, [](const auto& l) { return !l.second; });
         d.current = 0;
+        d.byPlayer = false;
     }
     --d.depth;
 }
 
 bool inDispatch() { return dispatches().depth > 0; }
+
+bool inPlayerAction() { return dispatches().byPlayer; }
 
 std::uint64_t dispatchNumber() { return dispatches().current; }
 

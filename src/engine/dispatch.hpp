@@ -12,10 +12,13 @@
 
 namespace engine {
 
-// Marks its lifetime as a dispatch; the outermost one's end runs the end listeners.
+// Marks its lifetime as a dispatch; the outermost one's end runs the end listeners. One opened for the
+// player's input (a tap, a touch, a key, an alert's button) makes the outermost one a player's action,
+// also when it joins one under way.
 class Dispatch {
 public:
-    Dispatch();
+    enum class By { Engine, Player };
+    explicit Dispatch(By by = By::Engine);
     ~Dispatch();
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
@@ -29,6 +32,8 @@ decltype(auto) dispatched(Fn&& fn, Args&&... args) {
 }
 
 bool inDispatch();
+// Whether the outermost dispatch under way is a player's action (false outside one).
+bool inPlayerAction();
 // The number of the outermost dispatch under way (counting from 1 since the process began), 0 outside.
 std::uint64_t dispatchNumber();
 // Called, in the order added, as each outermost dispatch ends (still inside it).

@@ -103,7 +103,7 @@ void Stage::dropFocus(const DisplayObject* object) {
 void Stage::setMultitouch(bool on) { multitouch_ = on; }
 
 void Stage::tap(double x, double y) {
-    Dispatch dispatch;
+    Dispatch dispatch(Dispatch::By::Player);
     TapEvent e{x, y, 1, nullptr};
     for (const ObjectRef& o : hitList({x, y})) {
         if (o->isRemoved() || !o->hasTapListener()) continue;
@@ -113,7 +113,9 @@ void Stage::tap(double x, double y) {
 }
 
 void Stage::touch(int id, Phase phase, double x, double y) {
-    Dispatch dispatch;  // the tap a touch's end makes joins it
+    // The tap a touch's end makes joins it. A finger down, lifted or cancelled is the player's action;
+    // each frame of its move between is not (a drag's drop is its end).
+    Dispatch dispatch(phase == Phase::Moved ? Dispatch::By::Engine : Dispatch::By::Player);
     if (alerts().isOpen()) {
         // The stage hears nothing, but a finger lifted meanwhile must not stay down for ever.
         if (phase == Phase::Ended || phase == Phase::Cancelled) fingers_.erase(id);

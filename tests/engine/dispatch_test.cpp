@@ -61,4 +61,40 @@ TEST_F(DispatchTest, EachCallIntoTheGameIsOneDispatchAndNestedOnesJoinIt) {
     EXPECT_EQ(ended, (std::vector<std::uint64_t>{calls[0], calls[1], calls[3], calls[4], calls[5]}));
 }
 
+// Which dispatches are the player's actions: a finger down or lifted, a tap, an alert's button; not
+// each frame of a finger's move, a timer, a transition's end, or an alert closed by the game.
+TEST_F(DispatchTest, OnlyThePlayersInputIsAPlayersAction) {
+    std::vector<std::pair<std::string, bool>> heard;
+    auto note = [&](const std::string& what) { heard.emplace_back(what, inPlayerAction()); };
+    auto r = newRect(stage().root(), 100, 100, 50, 50);
+    r->onTouch([&](const TouchEvent& e) {
+        note(e.phase == Phase::Began ? "began" : e.phase == Phase::Moved ? "moved" : "ended");
+        return false;
+    });
+    r->onTap([&](const TapEvent&) {
+        note("tap");
+        scheduler().after(appScope(), 0, [&] { note("timer"); });
+        Tween fade;
+        fade.time = 10;
+        fade.onComplete = [&] { note("transition"); };
+        scheduler().to(r, fade);
+        return true;
+    });
+    stage().touch(0, Phase::Began, 100, 100);
+    stage().touch(0, Phase::Moved, 102, 100);
+    stage().touch(0, Phase::Ended, 102, 100);
+    advance(20);
+    alerts().show("t", "m", {"OK"}, [&](const AlertEvent&) { note("button"); });
+    alerts().answer(1);
+    const int closed =
+        alerts().show("t", "m", {"OK"}, [&](const AlertEvent&) { note("closed by the game"); });
+    alerts().cancel(closed);
+    EXPECT_FALSE(inPlayerAction());
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"began", true},  {"moved", false},      {"ended", true},  {"tap", true},
+        {"timer", false}, {"transition", false}, {"button", true}, {"closed by the game", false},
+    };
+    EXPECT_EQ(heard, expected);
+}
+
 }  // namespace

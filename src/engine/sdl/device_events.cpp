@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/dispatch.hpp"
 #include "engine/events.hpp"
 #include "engine/log.hpp"
 
@@ -76,6 +77,7 @@ const char* buttonName(Uint8 button) {
 }
 
 void sendKey(const std::string& key, bool down, const std::string& descriptor) {
+    Dispatch dispatch(down ? Dispatch::By::Player : Dispatch::By::Engine);
     eventChannel().dispatch({{"name", "key"},
                        {"keyName", key},
                        {"phase", down ? "down" : "up"},
