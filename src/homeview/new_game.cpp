@@ -25,19 +25,33 @@ std::string textOf(const vesk::Value& v) {
     return v.dump();
 }
 
-// "photo" files: the camera's screenshots and the scribbled notes, never directories.
+// "photo" files: the camera's screenshots and the scribbled notes, never directories, nor the photos
+// of a lost game kept beside its folder.
 bool isOldPhoto(const std::string& name) {
+    if (name.rfind(vesk::Data::kUnreadableSavePrefix, 0) == 0) return false;
     const auto hasAfterStart = [&](std::string_view part) { return name.find(part, 1) != std::string::npos; };
     const bool screenshot = name.find("screenshot") != std::string::npos && hasAfterStart("jpg");
     const bool scribbled = name.find("scribbled") != std::string::npos && hasAfterStart("png");
     return screenshot || scribbled;
 }
 
+// The data store keeps them with the saved copies when it cannot read those.
+const bool kPhotosKeptWithTheSave = [] {
+    vesk::Data::setPhotoFiles(isOldPhoto);
+    return true;
+}();
+
+// Photos of a lost game that could not be kept: the new game it starts leaves them where they are.
+std::vector<std::string> gSparedPhotos;
+
 std::vector<std::string> oldPhotos() {
     auto& files = engine::files();
     std::vector<std::string> names;
     for (const auto& name : files.list(engine::Dir::Documents)) {
-        if (files.kind(engine::Dir::Documents, name) == engine::Files::Kind::File && isOldPhoto(name))
+        const bool spared =
+            std::find(gSparedPhotos.begin(), gSparedPhotos.end(), name) != gSparedPhotos.end();
+        if (!spared && files.kind(engine::Dir::Documents, name) == engine::Files::Kind::File &&
+            isOldPhoto(name))
             names.push_back(name);
     }
     return names;
@@ -54,31 +68,6 @@ void deleteOldPhotos() {
             engine::print("Error removing file: " + name + ":" + (ec ? ec.message() : "not removed"));
         }
     }
-}
-
-// "vesk.io, .preferences.json and 3 photos"
-std::string keptNames(const std::vector<std::string>& copies, int photos) {
-    std::string kept;
-    for (const auto& name : copies) kept += (kept.empty() ? "" : ", ") + name;
-    if (photos == 0) return kept;
-    const std::string count = std::to_string(photos) + (photos == 1 ? " photo" : " photos");
-    return kept.empty() ? count : kept + " and " + count;
-}
-
-// The photos of a game whose saved copies could not be read go to those copies instead of being
-// deleted by the new game, and one line says where all of it is.
-void keepWithUnreadableSave(const vesk::Data::UnreadableSave& lost) {
-    auto& files = engine::files();
-    int photos = 0;
-    for (const auto& name : oldPhotos()) {
-        photos += files.rename(engine::Dir::Documents, name, lost.folder + "/" + name) ? 1 : 0;
-    }
-    const std::string kept = keptNames(lost.copies, photos);
-    const bool one = static_cast<int>(lost.copies.size()) + photos == 1;
-    const auto where = files.path(engine::Dir::Documents, lost.folder);
-    const std::string keptWhere =
-        kept.empty() || !where ? "" : "; " + kept + (one ? " was" : " were") + " kept in " + where->string();
-    engine::print("The saved game could not be read" + keptWhere + "; a new game starts");
 }
 
 // First-launch settings, in the order they are written.
@@ -184,7 +173,8 @@ void resetData() {
 
 void writeFirstLaunchIfNeeded() {
     auto& d = data();
-    if (const auto lost = d.takeUnreadableSave()) keepWithUnreadableSave(*lost);
+    const auto lost = d.takeUnreadableSave();
+    gSparedPhotos = lost ? lost->stayed : std::vector<std::string>{};
     if (!d.isSet("startup")) {
         d.disableAutosave();
         resetData();
@@ -193,6 +183,7 @@ void writeFirstLaunchIfNeeded() {
         engine::print("ERROR: the new-game state is missing, writing it again");
         resetGame();
     }
+    gSparedPhotos.clear();
 }
 
 void homeViewAddAttributesIfNeeded() {

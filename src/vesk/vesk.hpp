@@ -81,13 +81,20 @@ public:
     void enableAutosave();
     bool isAutosaveEnabled() const;
 
-    // When the start found saved copies but could read none of them, they were moved, before
-    // anything was written over them, into a folder of their own in the documents directory.
+    // When the start found saved copies but could read none of them, they and the photos were kept,
+    // before anything was written over them: moved into a folder of their own in the documents
+    // directory or, where that failed, renamed beside it as "<folder>-<name>".
     struct UnreadableSave {
-        std::string folder;               // in the documents directory
-        std::vector<std::string> copies;  // the names moved into it
+        std::string folder;               // in the documents directory; empty when it could not be made
+        std::vector<std::string> copies;  // the copies moved into it
+        std::vector<std::string> photos;  // the photos moved into it
+        std::vector<std::string> beside;  // the kept names of those renamed beside it
+        std::vector<std::string> stayed;  // those kept neither way: where they were, untouched
     };
-    // That folder, handed out once, so that the game can keep what belonged to the lost game with it.
+    // Which files of the documents directory are the game's photos, kept with the copies; set before
+    // the framework object is built.
+    static void setPhotoFiles(std::function<bool(const std::string& name)> isPhoto);
+    // What was kept, handed out once, so that the new game leaves alone what stayed.
     std::optional<UnreadableSave> takeUnreadableSave();
 
     // Conveniences for game code: the value as text (numbers in their shortest decimal form, "50" for
@@ -100,6 +107,8 @@ public:
     static std::string encodeSaved(const Value& table);
     static Value decodeSaved(const std::string& saved);
     static constexpr char kFile[] = "vesk.io";  // the file copy, in the documents directory
+    // What the names of the kept files of a lost game begin with, folder or file.
+    static constexpr char kUnreadableSavePrefix[] = "unreadable-save-";
 
 private:
     struct Impl;

@@ -314,6 +314,40 @@ std::string differencesOnDisk(const fs::path& documents, const vesk::Value& live
     return found;
 }
 
+// At rest in location 1, whose six ceiling lights flicker on timers of their own, with every rename
+// refused: the pending save is tried every 5 s, not at each flicker (it was about a thousand times
+// in 10 s). Once writing works, both copies take it within 5 s with no input, and a kill keeps it.
+TEST_F(WholeActions, ARefusedSaveAtRestInLocationOneIsTriedCalmly) {
+    const std::string script =
+        "start\nnew-game normal\nidle\nexpect-scene 1\nset cb on\nwait 10000\nwait 5000\nrestart\n"
+        "expect cb on\ncontinue\nexpect-scene 1\n";
+    const int refuseAfter = 4, allowAfter = 6, restartAt = 8;
+    bool refusing = false;
+    int tries = 0;
+    engine::files().setFault([&](engine::Files::Op op, engine::Dir, const std::string& name) {
+        if (op == engine::Files::Op::Write && name == vesk::Data::kFile && refusing) ++tries;
+        const bool renames = op == engine::Files::Op::Write || op == engine::Files::Op::Rename;
+        return refusing && renames ? EIO : 0;
+    });
+    std::string fileAtRestart, prefsAtRestart;
+    playscript::setLineObserver([&](const playscript::Line& line) {
+        if (line.number == refuseAfter) refusing = true;
+        if (line.number == allowAfter) refusing = false;
+        if (line.number == restartAt - 1) {
+            fileAtRestart = support::readFile(documents_ / vesk::Data::kFile).value_or("");
+            prefsAtRestart = support::readFile(documents_ / engine::Preferences::kFileName).value_or("");
+        }
+    });
+    const int status = play(documents_, script);
+    playscript::setLineObserver({});
+    engine::files().setFault(nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_GE(tries, 2) << "the save was refused and tried again";
+    EXPECT_LE(tries, 3) << "10 s at rest: the set's own try and one every 5 s";
+    EXPECT_EQ(vesk::Data::decodeSaved(fileAtRestart).value("cb", ""), "on") << "written within 5 s";
+    EXPECT_EQ(vesk::Data::decodeSaved(preferenceEntry(prefsAtRestart)).value("cb", ""), "on");
+}
+
 // Both routes, after every line at which the game is at rest (the title screen or the in-game screen
 // idle): both saved copies hold the live table, unless a puzzle that plays with autosave off is shown
 // (its moves are kept in memory until it is left).

@@ -2,9 +2,12 @@
 // suspend and exit, the merge of the two copies, damaged copies (and the folder that keeps them when
 // neither can be read), failed writes and the number rules.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <map>
 #include <regex>
 
 #include "support/damaged_saves.hpp"
@@ -275,6 +278,10 @@ TEST_F(DamagedCopiesTest, OneReadableCopyCarriesTheGameAndTheLineNamesIt) {
         cases.push_back({{".preferences.json " + how, good, damaged(prefFileHolding(good), d)}, fromFile});
         cases.push_back({{"the preference entry " + how, good, prefFileHolding(damaged(good, d))}, fromFile});
     }
+    for (const char* shape : {R"({"app":"x"})", R"({"app":{"encodedData":5}})", "[1,2]"}) {
+        cases.push_back(
+            {{std::string(".preferences.json of another shape ") + shape, good, shape}, fromFile});
+    }
     for (const auto& [left, line] : cases) {
         Data& d = startWith(left);
         EXPECT_EQ(d.contents(), kSavedGame) << left.what;
@@ -321,6 +328,107 @@ TEST_F(DamagedCopiesTest, CopiesThatCannotBeReadAreMovedAsideBeforeTheStartUpSav
         EXPECT_EQ(prefCopy(), Value::object()) << left.what;
         EXPECT_FALSE(d.takeUnreadableSave()) << left.what << ": handed out once";
         EXPECT_FALSE(consoleHas("starting empty")) << left.what;
+    }
+}
+
+// The one line names both copies with "and", and where they went.
+TEST_F(DamagedCopiesTest, TheLineSaysWhatWasKeptWhere) {
+    const std::string good = Data::encodeSaved(kSavedGame);
+    Data& d = startWith({"both garbage", damaged(good, support::Damage::Garbage),
+                         damaged(prefFileHolding(good), support::Damage::Garbage)});
+    const auto kept = d.takeUnreadableSave();
+    ASSERT_TRUE(kept);
+    const auto said = consoleLinesWith("could not be read");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(
+        said[0].find("vesk.io and .preferences.json were kept in " + (documents / kept->folder).string()),
+        std::string::npos)
+        << said[0];
+}
+
+// A copy the system will not open (another owner's, an I/O error, too many open files) is tried once
+// more; refused again, it is kept aside as a damaged one is, and the line gives the system's reason
+// for each copy.
+TEST_F(DamagedCopiesTest, ACopyThatCannotBeOpenedIsTriedAgainThenKeptWithItsReason) {
+    const std::string good = Data::encodeSaved(kSavedGame);
+    const struct {
+        const char* what;
+        int error;
+        int refusals;  // opens refused of each copy
+        bool kept;
+        const char* reason;
+    } cases[] = {
+        {"refused once", EACCES, 1, false, ""},
+        {"permission denied", EACCES, 2, true,
+         "vesk.io: Permission denied and .preferences.json: Permission denied"},
+        {"an I/O error", EIO, 2, true,
+         "vesk.io: Input/output error and .preferences.json: Input/output error"},
+        {"too many open files", EMFILE, 9, true, "vesk.io: Too many open files"},
+    };
+    for (const auto& c : cases) {
+        std::map<std::string, int> opens;
+        engine::files().setFault([&](engine::Files::Op op, engine::Dir, const std::string& name) {
+            return op == engine::Files::Op::Open && ++opens[name] <= c.refusals ? c.error : 0;
+        });
+        Data& d = startWith({c.what, good, prefFileHolding(good)});
+        engine::files().setFault(nullptr);
+        EXPECT_EQ(opens[Data::kFile], 2) << c.what << ": tried once more, no more";
+        const auto kept = d.takeUnreadableSave();
+        EXPECT_EQ(kept.has_value(), c.kept) << c.what;
+        EXPECT_EQ(d.contents(), c.kept ? Value::object() : kSavedGame) << c.what;
+        if (!c.kept) {
+            EXPECT_FALSE(consoleHas("could not be read")) << c.what;
+            continue;
+        }
+        EXPECT_EQ(readFile(documents / kept->folder / Data::kFile), good) << c.what;
+        const auto said = consoleLinesWith("could not be read");
+        ASSERT_EQ(said.size(), 1u) << c.what;
+        EXPECT_NE(said[0].find(std::string("could not be read (") + c.reason), std::string::npos) << said[0];
+    }
+}
+
+// A copy that is no regular file, or one far larger than any save, is never read (a FIFO would hang
+// the start, a link to /dev/zero fill the memory): it counts as damaged. The save that replaces it is
+// a regular file of an ordinary mode.
+TEST_F(DamagedCopiesTest, OnlyARegularFileWithinTheBoundIsReadAsACopy) {
+    const std::string good = Data::encodeSaved(kSavedGame);
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a file of 17 MB",
+         [](const fs::path& p) {
+             writeFile(p, "");
+             fs::resize_file(p, 17 << 20);
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const bool prefGood : {true, false}) {
+            const std::string what =
+                std::string(c.what) + (prefGood ? ", the preference copy good" : ", alone");
+            stopEngine();
+            support::leaveCopies(documents, {what, std::nullopt, std::nullopt});
+            c.make(documents / Data::kFile);
+            if (prefGood) writeFile(documents / engine::Preferences::kFileName, prefFileHolding(good));
+            console.clear();
+            startEngine();
+            Data& d = vesk::core().data();
+            EXPECT_EQ(d.contents(), prefGood ? kSavedGame : Value::object()) << what;
+            const auto kept = d.takeUnreadableSave();
+            EXPECT_EQ(kept.has_value(), !prefGood) << what;
+            EXPECT_EQ(consoleLinesWith("could not be read").size(), 1u) << what;
+            struct stat st {};
+            ASSERT_EQ(::lstat((documents / Data::kFile).c_str(), &st), 0) << what;
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << what;
+            EXPECT_EQ(st.st_mode & 0777, 0644u) << what;
+            EXPECT_EQ(fileCopy(), d.contents()) << what;
+            if (kept) {
+                EXPECT_NE(consoleLinesWith("could not be read")[0].find("vesk.io: "), std::string::npos)
+                    << what;
+            }
+        }
     }
 }
 
@@ -423,9 +531,12 @@ int linesWith(const std::vector<std::string>& console, const std::string& part) 
     }));
 }
 
-// A save that does not reach both copies is not saved: it is tried again at every dispatch's end and,
-// with the game at rest, every few seconds, and written once writing works, with no input. Its
-// failure is told once however often it is tried, and its end once.
+// Runs an empty player's action (a tap on nothing) as the engine runs one.
+void playerAction() { engine::Dispatch tap(engine::Dispatch::By::Player); }
+
+// A save that does not reach both copies is not saved: it is tried again at the end of a player's
+// action and, with the game at rest, every few seconds, and written once writing works, with no
+// input. Its failure is told once however often it is tried, and its end once.
 TEST_F(DataTest, ASaveThatFailsIsWrittenOnceWritingWorksAgain) {
     const struct {
         const char* what;
@@ -439,7 +550,7 @@ TEST_F(DataTest, ASaveThatFailsIsWrittenOnceWritingWorksAgain) {
     };
     for (const auto& r : refusals) {
         for (const bool atRest : {true, false}) {
-            const std::string what = std::string(r.what) + (atRest ? ", at rest" : ", by a dispatch");
+            const std::string what = std::string(r.what) + (atRest ? ", at rest" : ", by a player's action");
             data().set("scene", "1");
             data().set("cb", "off");
             RefusedCopies refused(r.file, r.pref);
@@ -459,8 +570,7 @@ TEST_F(DataTest, ASaveThatFailsIsWrittenOnceWritingWorksAgain) {
             if (atRest) {
                 harness->advance(10000);
             } else {
-                engine::scheduler().after(engine::appScope(), 0, [] {});
-                harness->advance(1);
+                playerAction();
             }
             for (const Value& copy : {fileCopy(), prefCopy()}) {
                 EXPECT_EQ(copy["scene"], "2") << what;
@@ -472,6 +582,40 @@ TEST_F(DataTest, ASaveThatFailsIsWrittenOnceWritingWorksAgain) {
             EXPECT_EQ(refused.tries, tries) << what << ": nothing is tried once it is written";
             EXPECT_EQ(linesWith(console, "ERROR: "), 1) << what;
         }
+    }
+    EXPECT_EQ(restart().data().get("cb"), "on");
+}
+
+// Timers that store nothing (a location's flickering lights, many a second) are no reason to try a
+// refused save again: at rest it is tried every 5 s, and at the end of each player's action. A timer
+// that stores a real change tries at once, with the newer save in the pending one's place.
+TEST_F(DataTest, ARefusedSaveIsTriedCalmly) {
+    data().set("scene", "1");
+    RefusedCopies refused(true, true);
+    data().set("scene", "2");
+    ASSERT_EQ(refused.tries, 1);
+    int flickers = 0;
+    engine::scheduler().after(
+        engine::appScope(), 16, [&flickers] { ++flickers; }, 0);
+    engine::scheduler().after(
+        engine::appScope(), 300, [this] { data().set("scene", "2"); }, 0);  // no change
+    harness->advance(10000);
+    EXPECT_GT(flickers, 500);
+    EXPECT_LE(refused.tries, 3) << "at rest: every 5 s";
+    EXPECT_GE(refused.tries, 2) << "at rest: every 5 s";
+
+    const int before = refused.tries;
+    playerAction();
+    EXPECT_EQ(refused.tries, before + 1) << "a player's action tries it";
+    engine::scheduler().after(engine::appScope(), 0, [this] { data().set("cb", "on"); });
+    harness->advance(1);
+    EXPECT_EQ(refused.tries, before + 2) << "a newer save is tried at once";
+
+    refused.refusing = false;
+    harness->advance(5000);
+    for (const Value& copy : {fileCopy(), prefCopy()}) {
+        EXPECT_EQ(copy["scene"], "2");
+        EXPECT_EQ(copy["cb"], "on");
     }
     EXPECT_EQ(restart().data().get("cb"), "on");
 }

@@ -1,8 +1,11 @@
 // The data store: the live table of state keys, its two saved copies (the preference entry and the
 // documents file "vesk.io"), the merge at load and the save on suspend and exit.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <tuple>
 #include <utility>
 
 #include "engine/dispatch.hpp"
@@ -53,8 +56,13 @@ Value numberValue(double d) {
     return d;
 }
 
-// What the last load found of one saved copy.
+// What the last load found of one saved copy, and why it could not be read when the system said so
+// or it is no regular file (empty for a copy whose content is damaged).
 enum class CopyState { Missing, Unreadable, Read };
+struct Found {
+    CopyState state = CopyState::Missing;
+    std::string why;
+};
 
 // The table a saved text holds, or nullopt when the text is not Base64 of a JSON object.
 std::optional<Value> savedTable(const std::string& saved) {
@@ -76,52 +84,165 @@ CopyState stateOf(bool present, const std::optional<Value>& table) {
     return table ? CopyState::Read : CopyState::Unreadable;
 }
 
-// "unreadable-save-2026-12-28-031500" for now on the wall clock, "-2", "-3" ... added when it is
-// taken. Nothing of the saved data goes into the name.
-std::optional<std::string> createUnreadableSaveFolder() {
-    constexpr int kTries = 100;
-    const auto t = engine::wallClock().local();
-    char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "unreadable-save-%04d-%02d-%02d-%02d%02d%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
-    auto& files = engine::files();
-    for (int n = 1; n <= kTries; ++n) {
-        const std::string name = n == 1 ? std::string(stamp) : std::string(stamp) + "-" + std::to_string(n);
-        if (files.createFolder(engine::Dir::Documents, name)) return name;
-        if (!files.exists(engine::Dir::Documents, name)) return std::nullopt;  // not taken, yet refused
+// "a", "a and b", "a, b and c"
+std::string listed(const std::vector<std::string>& parts) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        out += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
     }
-    return std::nullopt;
+    return out;
 }
 
+std::string photoCount(size_t n) { return std::to_string(n) + (n == 1 ? " photo" : " photos"); }
+
+std::function<bool(const std::string&)>& photoRule() {
+    static std::function<bool(const std::string&)> rule;
+    return rule;
+}
+
+std::vector<std::string> photosInDocuments() {
+    std::vector<std::string> photos;
+    const auto& isPhoto = photoRule();
+    if (!isPhoto) return photos;
+    auto& files = engine::files();
+    for (const auto& name : files.list(engine::Dir::Documents)) {
+        if (isPhoto(name) && files.kind(engine::Dir::Documents, name) == engine::Files::Kind::File) {
+            photos.push_back(name);
+        }
+    }
+    return photos;
+}
+
+// Keeps the files of a game whose copies could not be read, before anything is written over them:
+// into a folder "unreadable-save-2026-12-28-031500" (for now on the wall clock, "-2", "-3" ... added
+// while that name or names beginning with it are taken) or, where the folder cannot be made or a move
+// into it fails, by a rename beside it to "unreadable-save-2026-12-28-031500-vesk.io": a rename within
+// one folder needs no new space. Nothing of the saved data goes into the names.
+class LostGameKeeper {
+public:
+    LostGameKeeper() : stamp_(freeStamp()) {
+        const auto made = engine::files().createFolderQuietly(engine::Dir::Documents, stamp_);
+        if (made.ok) {
+            kept_.folder = stamp_;
+        } else {
+            folderRefused_ = made.error;
+        }
+    }
+
+    // True once the file is kept either way; otherwise it stays as it was.
+    bool keep(const std::string& name, std::vector<std::string>& inFolder) {
+        auto& files = engine::files();
+        std::string why;
+        if (!kept_.folder.empty()) {
+            const auto moved = files.renameQuietly(engine::Dir::Documents, name, kept_.folder + "/" + name);
+            if (moved.ok) {
+                inFolder.push_back(name);
+                return true;
+            }
+            why = moved.error;
+        }
+        const std::string beside = stamp_ + "-" + name;
+        const auto renamed = files.exists(engine::Dir::Documents, beside)
+                                 ? engine::Files::Written{false, "File exists"}
+                                 : files.renameQuietly(engine::Dir::Documents, name, beside);
+        if (renamed.ok) {
+            kept_.beside.push_back(beside);
+            besideNames_.push_back(name);
+            return true;
+        }
+        kept_.stayed.push_back(name);
+        stayedWhy_.push_back(name + " (" + (why.empty() ? renamed.error : why) + ")");
+        return false;
+    }
+
+    Data::UnreadableSave& kept() { return kept_; }
+
+    // One line: why the copies could not be read where the system said, what was kept where, what
+    // could not be kept.
+    std::string line(const std::vector<std::string>& reasons, bool savesHeld) const {
+        const auto documents = engine::files().path(engine::Dir::Documents, "");
+        const std::string here = documents ? documents->string() : "the documents folder";
+        std::string text = "The saved game could not be read";
+        if (!reasons.empty()) text += " (" + listed(reasons) + ")";
+        std::vector<std::string> inFolder = kept_.copies;
+        if (!kept_.photos.empty()) inFolder.push_back(photoCount(kept_.photos.size()));
+        if (!inFolder.empty()) {
+            const auto where = engine::files().path(engine::Dir::Documents, kept_.folder);
+            const bool one = kept_.copies.size() + kept_.photos.size() == 1;
+            text += "; " + listed(inFolder) + (one ? " was" : " were") + " kept in " +
+                    (where ? where->string() : kept_.folder);
+        }
+        if (!besideNames_.empty()) {
+            text += "; " + listed(besideNames_) + (besideNames_.size() == 1 ? " was" : " were") +
+                    " kept in " + here + " under names beginning " + stamp_ + "-";
+            if (!folderRefused_.empty()) text += " (its folder could not be made: " + folderRefused_ + ")";
+        }
+        if (!stayedWhy_.empty()) {
+            const bool one = stayedWhy_.size() == 1;
+            text += "; " + listed(stayedWhy_) + " could not be kept and " +
+                    (one ? "stays where it was" : "stay where they were");
+        }
+        text += savesHeld ? "; a new game starts, but nothing is saved until a later start can keep them"
+                          : "; a new game starts";
+        return text;
+    }
+
+private:
+    static std::string freeStamp() {
+        constexpr int kTries = 100;
+        const auto t = engine::wallClock().local();
+        char stamp[64];
+        std::snprintf(stamp, sizeof stamp, "%s%04d-%02d-%02d-%02d%02d%02d", Data::kUnreadableSavePrefix,
+                      t.year, t.month, t.day, t.hour, t.minute, t.second);
+        const auto names = engine::files().list(engine::Dir::Documents);
+        std::string name;
+        for (int n = 1; n <= kTries; ++n) {
+            name = n == 1 ? std::string(stamp) : std::string(stamp) + "-" + std::to_string(n);
+            const bool taken = std::any_of(names.begin(), names.end(), [&name](const std::string& other) {
+                return other == name || other.rfind(name + "-", 0) == 0;
+            });
+            if (!taken) break;
+        }
+        return name;
+    }
+
+    std::string stamp_;
+    std::string folderRefused_;  // why the folder could not be made
+    Data::UnreadableSave kept_;
+    std::vector<std::string> besideNames_;  // the files kept beside it, by their own names
+    std::vector<std::string> stayedWhy_;    // "screenshot2.jpg (Input/output error)"
+};
+
 // With one copy read, the game goes on from it and the line names it. With copies there but none
-// read, they go into a folder of their own before the start-up save writes over them.
-std::optional<Data::UnreadableSave> handleDamagedCopies(CopyState pref, CopyState file) {
+// read, the lost game is kept before the start-up save: its photos first, then its copies, so that a
+// kill at any point leaves either all of it kept or the copies still there for the next start to
+// keep. Should a copy stay, nothing is written over it: `savesHeld` tells the store to write nothing.
+std::optional<Data::UnreadableSave> handleDamagedCopies(const Found& pref, const Found& file,
+                                                        bool& savesHeld) {
     const std::string prefName = engine::Preferences::kFileName;
-    const bool prefLost = pref == CopyState::Unreadable, fileLost = file == CopyState::Unreadable;
+    const bool prefLost = pref.state == CopyState::Unreadable, fileLost = file.state == CopyState::Unreadable;
     if (!prefLost && !fileLost) return std::nullopt;
-    if (pref == CopyState::Read) {
+    if (pref.state == CopyState::Read) {
         engine::print(std::string("Data: ") + Data::kFile +
                       " could not be read; the saved game goes on from the preference copy in " + prefName);
         return std::nullopt;
     }
-    if (file == CopyState::Read) {
+    if (file.state == CopyState::Read) {
         engine::print("Data: the preference copy in " + prefName +
                       " could not be read; the saved game goes on from " + Data::kFile);
         return std::nullopt;
     }
-    const auto folder = createUnreadableSaveFolder();
-    if (!folder) {
-        engine::print(
-            "ERROR: the saved game could not be read, nor its copies kept aside; a new game starts");
-        return std::nullopt;
+    LostGameKeeper keeper;
+    Data::UnreadableSave& kept = keeper.kept();
+    for (const auto& photo : photosInDocuments()) keeper.keep(photo, kept.photos);
+    std::vector<std::string> reasons;
+    for (const auto& [lost, name, why] : {std::tuple{fileLost, std::string(Data::kFile), file.why},
+                                          std::tuple{prefLost, prefName, pref.why}}) {
+        if (!lost) continue;
+        if (!why.empty()) reasons.push_back(name + ": " + why);
+        if (!keeper.keep(name, kept.copies)) savesHeld = true;
     }
-    Data::UnreadableSave kept{*folder, {}};
-    for (const auto& [lost, name] :
-         {std::pair{fileLost, std::string(Data::kFile)}, std::pair{prefLost, prefName}}) {
-        if (lost && engine::files().rename(engine::Dir::Documents, name, *folder + "/" + name)) {
-            kept.copies.push_back(name);
-        }
-    }
+    engine::print(keeper.line(reasons, savesHeld));
     return kept;
 }
 
@@ -129,9 +250,11 @@ std::optional<Data::UnreadableSave> handleDamagedCopies(CopyState pref, CopyStat
 
 struct Data::Impl {
     Value contents = Value::object();
-    CopyState prefCopy = CopyState::Missing;
-    CopyState fileCopy = CopyState::Missing;
+    Found prefCopy, fileCopy;
     std::optional<UnreadableSave> unreadableSave;  // until the game takes it
+    // A copy of a game that could not be read was neither moved nor renamed: nothing is written over
+    // it, so no save is written in this run; the next start tries again to keep it.
+    bool savesHeld = false;
     bool autosave = true;
     engine::ListenerId listener = 0;
     engine::ListenerId dispatchEnd = 0;
@@ -149,10 +272,12 @@ struct Data::Impl {
     // settings page closed) never stays unsaved while the game is at rest.
     bool unsaved = true;
     std::string lastSaved;  // the saved text last written to both copies
-    // A save that did not reach both copies (a full disk, an I/O error): it is not saved yet. Each
-    // dispatch's end writes it again, and while the game rests a timer makes such a dispatch, until
-    // both copies take it; a later save takes its place. The console tells of it once, as it begins
-    // to fail, and once more when it is written.
+    // A save that did not reach both copies (a full disk, an I/O error): it is not saved yet. The end
+    // of each player's action writes it again, and while the game rests a timer does every few
+    // seconds, until both copies take it; a timer or transition end that stores nothing is no reason
+    // to (the lights of a location flicker on timers of their own). A later save takes its place and
+    // is written at once. The console tells of it once, as it begins to fail, and once more when it is
+    // written.
     std::optional<std::string> unwritten;
     engine::Scope scope;  // the store's own: its timer lives as long as the store, whatever the screen
     engine::TimerId retryTimer = 0;
@@ -173,15 +298,23 @@ struct Data::Impl {
         if (std::exchange(saveDue, false)) {
             const std::optional<Value> before = std::exchange(dueTable, std::nullopt);
             if (before && !autosave) {
-                writeCopies(encodeSaved(*before), false);
+                writeAtEnd(encodeSaved(*before));
             } else {
-                saveLive(false);
+                unsaved = false;
+                writeAtEnd(encodeSaved(contents));
             }
         } else if (autosave && unsaved) {
             saveLiveIfChanged();
-        } else if (unwritten) {
+        } else if (unwritten && engine::inPlayerAction()) {
             writeCopies(*unwritten, false);
         }
+    }
+
+    // A dispatch's save: the very save still unwritten is tried again only at a player's action; the
+    // retry timer tries it at rest.
+    void writeAtEnd(std::string saved) {
+        if (unwritten && saved == *unwritten && !engine::inPlayerAction()) return;
+        writeCopies(std::move(saved), false);
     }
 
     // Suspend and exit write the table as far as it has got, which also covers a save that was due.
@@ -202,11 +335,12 @@ struct Data::Impl {
     void saveLiveIfChanged() {
         unsaved = false;
         std::string saved = encodeSaved(contents);
-        if (saved != lastSaved || unwritten) writeCopies(std::move(saved), false);
+        if (saved != lastSaved || unwritten) writeAtEnd(std::move(saved));
     }
 
     // Both copies are always attempted, so one failing copy does not keep the other one stale.
     bool writeCopies(std::string saved, bool durable) {
+        if (savesHeld) return false;
         const auto pref = engine::preferences().setQuietly(kPrefCategory, kPrefKey, saved, durable);
         const auto file = engine::files().writeQuietly(engine::Dir::Documents, kFile, saved, durable);
         if (pref.ok && file.ok) {
@@ -241,11 +375,15 @@ struct Data::Impl {
                       "; it is kept and tried again until it is written");
     }
 
-    // The timer only makes a dispatch: its end writes what is unwritten. The engine's loop sleeps
-    // until it is due.
+    // The engine's loop sleeps until the timer is due; a failed try sets it again.
     void keepRetrying() {
         if (engine::scheduler().isPending(retryTimer)) return;
-        retryTimer = engine::scheduler().after(scope, kRetryMs, [] {}, 0);
+        retryTimer = engine::scheduler().after(
+            scope, kRetryMs,
+            [this] {
+                if (unwritten) writeCopies(*unwritten, false);
+            },
+            0);
     }
 
     void merge(const Value& table) {
@@ -283,8 +421,12 @@ Data::~Data() {
 
 void Data::postInit() {
     load();
-    impl_->unreadableSave = handleDamagedCopies(impl_->prefCopy, impl_->fileCopy);
+    impl_->unreadableSave = handleDamagedCopies(impl_->prefCopy, impl_->fileCopy, impl_->savesHeld);
     save();
+}
+
+void Data::setPhotoFiles(std::function<bool(const std::string& name)> isPhoto) {
+    photoRule() = std::move(isPhoto);
 }
 
 void Data::destroy() {
@@ -295,6 +437,7 @@ void Data::destroy() {
     impl_->unsaved = true;
     impl_->lastSaved.clear();
     impl_->unwritten.reset();
+    impl_->savesHeld = false;
 }
 
 std::string Data::encodeSaved(const Value& table) {
@@ -305,6 +448,21 @@ Value Data::decodeSaved(const std::string& saved) {
     return savedTable(saved).value_or(Value::object());
 }
 
+namespace {
+
+// The file copy: missing, or read once more when the system refused it (it may pass now); what is
+// no regular file within the bound counts as unreadable, as a damaged copy does.
+Found readFileCopy(std::optional<std::string>& text) {
+    if (!Utils::fileExists(Data::kFile)) return {};
+    auto& files = engine::files();
+    auto read = files.readQuietly(engine::Dir::Documents, Data::kFile);
+    if (read.refused) read = files.readQuietly(engine::Dir::Documents, Data::kFile);
+    text = std::move(read.text);
+    return {text ? CopyState::Read : CopyState::Unreadable, read.error};
+}
+
+}  // namespace
+
 bool Data::load() {
     impl_->keepDueTable();
     impl_->contents = Value::object();
@@ -312,18 +470,17 @@ bool Data::load() {
     auto& prefs = engine::preferences();
     const auto pref = prefs.get(kPrefCategory, kPrefKey);
     const auto prefTable = pref ? savedTable(*pref) : std::nullopt;
-    impl_->prefCopy = prefs.unreadable() ? CopyState::Unreadable : stateOf(pref.has_value(), prefTable);
+    impl_->prefCopy = prefs.unreadable() ? Found{CopyState::Unreadable, prefs.unreadableReason()}
+                                         : Found{stateOf(pref.has_value(), prefTable), {}};
     if (prefTable) {
         impl_->merge(*prefTable);
     }
-    if (!Utils::fileExists(kFile)) {
-        impl_->fileCopy = CopyState::Missing;
-        return false;
-    }
-    // An empty file counts as read, though it gives no table.
-    const auto text = Utils::readInFile(kFile, engine::Dir::Documents);
+    std::optional<std::string> text;
+    impl_->fileCopy = readFileCopy(text);
+    if (impl_->fileCopy.state == CopyState::Missing) return false;
+    // An empty file holds no table, so it counts as damaged (and load still reports it read).
     const auto fileTable = text ? savedTable(*text) : std::nullopt;
-    impl_->fileCopy = stateOf(true, fileTable);
+    if (impl_->fileCopy.state == CopyState::Read) impl_->fileCopy.state = stateOf(true, fileTable);
     if (fileTable) {
         impl_->merge(*fileTable);  // the file copy wins key by key
     }
