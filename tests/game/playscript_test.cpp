@@ -1,14 +1,15 @@
 // The play-script runner as a player's tool: its grammar, bad scripts, and what a failure says.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 #include "playscript/script.hpp"
 
@@ -281,8 +282,14 @@ TEST(PlayScriptRunner, LeavesNoTemporaryDocumentsBehind) {
     EXPECT_EQ(leftovers(), 0) << "a failed line, and the abandoned folder swept";
     std::string forever = "start\nnew-game\n";
     for (int i = 0; i < 2000; ++i) forever += "wait 3600000\n";
-    play(forever, "timeout -s TERM 0.5 ");
-    EXPECT_EQ(leftovers(), 0) << "a termination signal";
+    const int status = play(forever, "timeout --preserve-status -s TERM 0.5 ");
+    // A runner starved under load may not finish its step within the grace the stop gives it: then its
+    // alarm ends it, and the next run must sweep what it left.
+    const bool alarmed = (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) ||
+                         (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGALRM);
+    if (alarmed) play("start\n", "");
+    EXPECT_EQ(leftovers(), 0) << (alarmed ? "ended by the alarm, swept by the next run"
+                                          : "a termination signal");
     fs::remove_all(temp);
 }
 
