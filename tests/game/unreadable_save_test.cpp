@@ -188,6 +188,10 @@ TEST_F(UnreadableSave, NothingOfTheLostGameIsLostToAFaultOrAKill) {
             EXPECT_NE(said[0].find("under names beginning unreadable-save-"), std::string::npos) << said[0];
             EXPECT_NE(said[0].find("No space left on device"), std::string::npos) << said[0];
         }
+        if (f.refusedRenames.size() == 1 && f.killAtRename == 0) {
+            EXPECT_EQ(support::unreadableSaveFolders(documents).size(), 2u)
+                << f.what << ": the folder and one beside";
+        }
         if (!f.stays.empty()) {
             EXPECT_TRUE(fs::exists(documents / f.stays)) << f.what;
             EXPECT_NE(said[0].find(f.stays + " (Input/output error) could not be kept"), std::string::npos)

@@ -157,6 +157,12 @@ public:
 
     Data::UnreadableSave& kept() { return kept_; }
 
+    // A folder that nothing could be moved into is not left behind.
+    void dropFolderIfEmpty() {
+        if (kept_.folder.empty() || !kept_.copies.empty() || !kept_.photos.empty()) return;
+        if (engine::files().remove(engine::Dir::Documents, kept_.folder)) kept_.folder.clear();
+    }
+
     // One line: why the copies could not be read where the system said, what was kept where, what
     // could not be kept.
     std::string line(const std::vector<std::string>& reasons, bool savesHeld) const {
@@ -242,6 +248,7 @@ std::optional<Data::UnreadableSave> handleDamagedCopies(const Found& pref, const
         if (!why.empty()) reasons.push_back(name + ": " + why);
         if (!keeper.keep(name, kept.copies)) savesHeld = true;
     }
+    keeper.dropFolderIfEmpty();
     engine::print(keeper.line(reasons, savesHeld));
     return kept;
 }
