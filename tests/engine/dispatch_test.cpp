@@ -2,6 +2,8 @@
 // end listeners hear only the outermost one's end.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core_fixture.hpp"
 
 using namespace engine;
@@ -71,8 +73,10 @@ TEST_F(DispatchTest, OnlyThePlayersInputIsAPlayersAction) {
         note(e.phase == Phase::Began ? "began" : e.phase == Phase::Moved ? "moved" : "ended");
         return false;
     });
+    bool first = true;
     r->onTap([&](const TapEvent&) {
         note("tap");
+        if (!std::exchange(first, false)) return true;
         scheduler().after(appScope(), 0, [&] { note("timer"); });
         Tween fade;
         fade.time = 10;
@@ -84,6 +88,7 @@ TEST_F(DispatchTest, OnlyThePlayersInputIsAPlayersAction) {
     stage().touch(0, Phase::Moved, 102, 100);
     stage().touch(0, Phase::Ended, 102, 100);
     advance(20);
+    stage().tap(100, 100);  // a tap of its own (a click)
     alerts().show("t", "m", {"OK"}, [&](const AlertEvent&) { note("button"); });
     alerts().answer(1);
     const int closed =
@@ -91,8 +96,9 @@ TEST_F(DispatchTest, OnlyThePlayersInputIsAPlayersAction) {
     alerts().cancel(closed);
     EXPECT_FALSE(inPlayerAction());
     const std::vector<std::pair<std::string, bool>> expected = {
-        {"began", true},  {"moved", false},      {"ended", true},  {"tap", true},
-        {"timer", false}, {"transition", false}, {"button", true}, {"closed by the game", false},
+        {"began", true}, {"moved", false}, {"ended", true},
+        {"tap", true},   {"timer", false}, {"transition", false},
+        {"tap", true},   {"button", true}, {"closed by the game", false},
     };
     EXPECT_EQ(heard, expected);
 }
