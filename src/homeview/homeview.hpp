@@ -13,6 +13,9 @@ void registerScene();
 
 // Writes the new-game table in one save, leaves autosave on and deletes the old photos.
 void resetGame();
+// Tells the data store which files are the photos, so that it keeps them with saved copies it cannot
+// read; before the framework object is built.
+void keepPhotosWithAnUnreadableSave();
 // The settings of the first launch, each saved as it is written while autosave is on.
 void resetData();
 // What the title screen's build writes before its menus: on the first launch the settings and the

@@ -35,12 +35,6 @@ bool isOldPhoto(const std::string& name) {
     return screenshot || scribbled;
 }
 
-// The data store keeps them with the saved copies when it cannot read those.
-const bool kPhotosKeptWithTheSave = [] {
-    vesk::Data::setPhotoFiles(isOldPhoto);
-    return true;
-}();
-
 // Photos of a lost game that could not be kept: the new game it starts leaves them where they are.
 std::vector<std::string> gSparedPhotos;
 
@@ -122,6 +116,8 @@ void recountItems() {
 }
 
 }  // namespace
+
+void keepPhotosWithAnUnreadableSave() { vesk::Data::setPhotoFiles(isOldPhoto); }
 
 const std::vector<LostItemRule>& lostItemRules() {
     static const std::vector<LostItemRule> rules = {

@@ -73,6 +73,7 @@ void removeAllObjectsSafe() {
 
 // Module load: the framework, the layout values and the master volume.
 void loadModule(HomeState& s) {
+    keepPhotosWithAnUnreadableSave();
     vesk::core();
     s.layout = currentLayout();
     s.U = s.layout.textUnit();
