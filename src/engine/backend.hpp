@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio.hpp"
 #include "engine/display.hpp"
@@ -18,6 +19,7 @@ public:
     // Natural size of a picture file; nullopt when it is missing or does not decode.
     virtual std::optional<Size> imageSize(const std::string& fullPath) = 0;
     virtual Size measureText(const TextOptions& options) = 0;
+    virtual std::vector<std::string> textLines(const TextOptions& options) = 0;  // as measured
     // Video: start decoding `video`'s file; events come back through Video::deliver.
     virtual void videoStart(Video& video, const std::string& fullPath) = 0;
     virtual void videoPause(Video& video) = 0;

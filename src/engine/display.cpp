@@ -415,6 +415,19 @@ TextOptions fitText(TextOptions o, double maxWidth, double maxHeight, const Text
     return o;
 }
 
+std::vector<std::string> drawnLines(const TextOptions& options) {
+    if (Backend* b = internal::backendOrNull()) return b->textLines(options);
+    std::vector<std::string> lines{""};  // without a backend: broken at its line breaks only
+    for (char c : options.text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
 void Text::setText(const std::string& text) {
     if (isRemoved()) return;
     requested_.text = text;

@@ -255,6 +255,8 @@ inline constexpr double kFitMarginX = 0.25, kFitMarginY = 0.1, kSmallestFit = 0.
 // text fits. `size` receives the measured size.
 TextOptions fitText(TextOptions options, double maxWidth, double maxHeight, const TextMeasure& measure,
                     Size& size);
+// The lines the text is drawn in, each as drawn (see engine/line_breaks.hpp).
+std::vector<std::string> drawnLines(const TextOptions& options);
 
 class Text : public DisplayObject {
 public:
@@ -268,6 +270,7 @@ public:
     void keepWithin(const Bounds& room, bool onStage = true);
     const std::string& text() const { return options_.text; }
     const TextOptions& options() const { return options_; }  // as drawn: fitted
+    std::vector<std::string> lines() const { return drawnLines(options_); }
     double requestedFontSize() const { return requested_.fontSize; }
 
 private:

@@ -436,7 +436,12 @@ void dumpTree(std::ostream& out, const engine::ObjectRef& o, int depth) {
     out << std::string(depth * 2, ' ') << kKinds[static_cast<int>(o->kind())];
     if (!o->id.empty()) out << " id=" << o->id;
     if (auto img = std::dynamic_pointer_cast<engine::Image>(o)) out << " file=" << img->file;
-    if (auto t = std::dynamic_pointer_cast<engine::Text>(o)) out << " text=\"" << escaped(t->text()) << "\"";
+    if (auto t = std::dynamic_pointer_cast<engine::Text>(o)) {
+        const auto lines = t->lines();
+        std::string drawn;
+        for (size_t i = 0; i < lines.size(); ++i) drawn += (i > 0 ? "\n" : "") + lines[i];
+        out << " text=\"" << escaped(t->text()) << "\" lines=\"" << escaped(drawn) << "\"";
+    }
     for (const auto& n : o->listenerNames()) out << " on=" << n;
     const engine::Bounds b = o->contentBounds();
     out << " box=" << b.xMin << "," << b.yMin << "," << b.xMax << "," << b.yMax << " alpha=" << o->alpha

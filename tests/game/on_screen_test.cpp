@@ -5,9 +5,11 @@
 // screen and inside its frame, and a label's or page's text is drawn as large as its frame lets it.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/line_breaks.hpp"
 #include "engine/sdl/offscreen.hpp"
 #include "homeview_fixture.hpp"
 #include "inventory/item_names.hpp"
@@ -85,6 +87,67 @@ bool drawnAsLargeAsItsFrameLets(const engine::Text& text, const engine::Bounds& 
            box.height() >= fit.box.height() - engine::kFitMarginY * asked;
 }
 
+// Marks no drawn line starts with, and marks none ends with; in German „ opens and “ closes.
+constexpr std::u32string_view kClosingMarks =
+    U"、。，．・：；？！,.:;?!」』）］｝〕〉》】”’»)]}"
+    U"ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶゝゞヽヾ々…";
+constexpr std::u32string_view kOpeningMarks = U"「『（［｛〔〈《【“‘«([{";
+
+bool oneOf(char32_t c, std::u32string_view marks) { return marks.find(c) != std::u32string_view::npos; }
+bool isChineseOrJapanese(char32_t c) { return c >= 0x2E80 && c != 0xFFFD; }
+
+// A control character in a drawn line (a font draws it as a box).
+bool holdsControl(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const bool c1 = c == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) return true;
+    }
+    return false;
+}
+
+// What is wrong with the lines a text is drawn in ("" when nothing): a line that starts with a closing
+// mark or ends with an opening one, a break inside a word that a blank or a Chinese or Japanese
+// character could have taken, a control character drawn, lines that are not the whole text (a tab
+// reads as the blank it is drawn as).
+std::string badBreaks(const std::string& text, const std::vector<std::string>& lines, Language language) {
+    const bool german = language == Language::German;
+    const auto closes = [&](char32_t c) { return oneOf(c, kClosingMarks) || (german && c == U'“'); };
+    const auto opens = [&](char32_t c) {
+        return german ? c == U'„' || (c != U'“' && oneOf(c, kOpeningMarks)) : oneOf(c, kOpeningMarks);
+    };
+    for (const auto& line : lines) {
+        if (holdsControl(line)) return "a control character is drawn in \"" + line + "\"";
+    }
+    const std::u32string whole = engine::drawnCharacters(text);
+    size_t next = 0;  // the next drawn line
+    for (size_t from = 0; from <= whole.size();) {
+        const size_t nl = std::min(whole.find(U'\n', from), whole.size());
+        const std::u32string_view paragraph = std::u32string_view(whole).substr(from, nl - from);
+        for (size_t at = 0;;) {
+            if (next >= lines.size()) return "lines are missing";
+            const std::string& shown = lines[next++];
+            const std::u32string line = engine::drawnCharacters(shown);
+            if (paragraph.substr(at, line.size()) != line) return "\"" + shown + "\" is not the text's";
+            at += line.size();
+            const size_t resumes = paragraph.find_first_not_of(U' ', at);
+            if (resumes == std::u32string_view::npos) break;
+            if (line.empty()) return "an empty line";
+            const char32_t last = line.back(), first = paragraph[resumes];
+            if (closes(first)) return "a line starts with a closing mark after \"" + shown + "\"";
+            if (opens(last)) return "\"" + shown + "\" ends with an opening mark";
+            const bool oneWord = line.find(U' ', line.find_first_not_of(U' ')) == std::u32string::npos &&
+                                 std::none_of(line.begin(), line.end(), isChineseOrJapanese);
+            if (resumes == at && !isChineseOrJapanese(last) && !isChineseOrJapanese(first) && !oneWord) {
+                return "\"" + shown + "\" breaks inside a word";
+            }
+            at = resumes;
+        }
+        from = nl + 1;
+    }
+    return next == lines.size() ? "" : "more lines than the text";
+}
+
 class OnScreenTest : public LocationsTest {
 protected:
     // Whatever of the screen's layers lies off the content area.
@@ -108,6 +171,13 @@ protected:
     void openBar() {
         if (!screenview::inventory().getInventoryHidden()) screenview::showHideInventoryStack();
         harness->advance(1000);
+    }
+    // A new game's first location in that language, past the start's curtain.
+    void enterIn(Language language) {
+        writeNewGame();
+        data().set("language", screenview::languageKey(language));
+        enterAt(1);
+        settle();
     }
 };
 
@@ -205,6 +275,82 @@ TEST_F(OnScreenTest, EveryTextFitsItsLabelOrPromptInEveryLanguage) {
     }
 }
 
+// Every text of the game in each language, at each width the game shows texts at: each text set in the
+// main label's normal and small lines and in an alert's title and message; the item names in the item
+// label's two lines; the combine tooltip; the album's texts; the title cards; a skip prompt's buttons.
+// Each is drawn whole (none is cut), without a control character, and broken only where a reader
+// expects (no line starts with 。？」… or a small kana, none ends with 「“«, no break at the blank before
+// French ? ! : ; », none inside a word).
+TEST_F(OnScreenTest, EveryTextBreaksWhereAReaderExpectsInEveryLanguage) {
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(screenview::languageKey(language));
+        enterIn(language);
+        auto& s = screen();
+        std::vector<std::string> bad;
+        const auto check = [&](const std::string& where, const std::string& text,
+                               const std::vector<std::string>& lines) {
+            const std::string wrong = badBreaks(text, lines, language);
+            if (!wrong.empty()) bad.push_back(where + " \"" + text + "\": " + wrong);
+        };
+        const auto checkText = [&](const std::string& where, const engine::Ref<engine::Text>& t) {
+            check(where, t->text(), t->lines());
+        };
+        const auto alertLines = [&](const engine::Alert& alert) {
+            const auto l = engine::sdl::layoutAlert(alert, engine::stage().contentWidth(),
+                                                    engine::stage().contentHeight());
+            if (!alert.title.empty()) check("alert title", alert.title, engine::drawnLines(l.titleText));
+            if (!alert.message.empty())
+                check("alert message", alert.message, engine::drawnLines(l.messageText));
+            for (size_t i = 0; i < alert.buttons.size(); ++i) {
+                check("alert button", alert.buttons[i], engine::drawnLines(l.buttonTexts[i]));
+            }
+        };
+
+        // The two title cards (the recap's and the ending's), by their English text and font divisor.
+        const std::pair<std::string, double> cards[] = {{"Previously on Corvane", 18},
+                                                        {"To Be Concluded...", 20}};
+        int cardsSeen = 0;
+        const std::vector<const screenview::TextSet*> sets = screenview::liveTextSets();
+        for (const auto* set : sets) {
+            const std::string text = set->in(language);
+            if (text.empty()) continue;
+            screenview::resetLabel(" " + text + " ");
+            checkText("main label", s.mainLabel.line);
+            screenview::resetLabel2(" " + text + " ");
+            checkText("main label's small line", s.mainLabel.smallLine);
+            alertLines(engine::Alert{0, text, text, {}, {}});
+            for (const auto& [english, divisor] : cards) {
+                if (!set->en || set->en != english) continue;
+                checkText("title card", screenview::attachTitleCard(s.hud, *set, divisor));
+                ++cardsSeen;
+            }
+        }
+        EXPECT_EQ(cardsSeen, 2);
+        for (const auto& item : inventory::itemNames()) {
+            screenview::resetItemLabel(item.name.in(language));
+            checkText("item label", s.itemLabel.line);
+            screenview::resetItemLabelSmall(item.name.in(language));
+            checkText("item label's small line", s.itemLabel.smallLine);
+        }
+        screenview::showCombineTooltip();
+        const auto tooltip = std::dynamic_pointer_cast<engine::Text>(s.hud->fields.object("combine_tt_text"));
+        ASSERT_TRUE(tooltip);
+        checkText("combine tooltip", tooltip);
+        screenview::loadCamera();
+        for (const auto& c : s.cameraOverlay->children()) {
+            if (auto t = std::dynamic_pointer_cast<engine::Text>(c); t && !t->text().empty())
+                checkText("album", t);
+        }
+        screenview::hints::sceneAutoComplete(2);
+        while (const auto* alert = engine::alerts().top()) {
+            alertLines(*alert);
+            engine::alerts().answer(2);
+        }
+        EXPECT_TRUE(bad.empty()) << lines(bad);
+        leaveScreen();
+    }
+}
+
 }  // namespace
 
 namespace homeview::testing {
@@ -224,6 +370,12 @@ protected:
         if (auto g = std::dynamic_pointer_cast<engine::Group>(o)) {
             for (const auto& c : g->children()) textsUnder(c, out);
         }
+    }
+    // The Reset Game prompt, opened from the settings page; nullptr when it does not open.
+    const engine::Alert* openResetPrompt() {
+        if (!tap("settingsAction")) return nullptr;
+        harness->advance(700);
+        return tap("resetGameAction") ? engine::alerts().top() : nullptr;
     }
 };
 
@@ -301,6 +453,80 @@ TEST_F(TitleOnScreen, EveryPageTextFitsItsColumnInEveryLanguage) {
             EXPECT_TRUE(misplaced.empty()) << lines(misplaced);
         }
     }
+}
+
+// Every text of every title page in each language, with either difficulty described, and the Reset
+// Game prompt: drawn whole in lines that break where a reader expects, as in the game's other texts.
+TEST_F(TitleOnScreen, EveryPageTextBreaksWhereAReaderExpectsInEveryLanguage) {
+    for (const Language language : kLanguages) {
+        for (const char* difficulty : {"normal", "hard"}) {
+            SCOPED_TRACE(std::string(screenview::languageKey(language)) + " " + difficulty);
+            enterTitleWith({{"language", vesk::Value(std::string(screenview::languageKey(language)))},
+                            {"difficulty", vesk::Value(std::string(difficulty))}});
+            std::vector<engine::Ref<engine::Text>> texts;
+            textsUnder(home()->root, texts);
+            textsUnder(home()->popup, texts);
+            std::vector<std::string> bad;
+            const auto check = [&](const std::string& text, const std::vector<std::string>& lines) {
+                const std::string wrong = badBreaks(text, lines, language);
+                if (!wrong.empty()) bad.push_back("\"" + text + "\": " + wrong);
+            };
+            for (const auto& t : texts) {
+                if (!t->text().empty()) check(t->text(), t->lines());
+            }
+            const auto* alert = openResetPrompt();
+            ASSERT_TRUE(alert);
+            const auto l = engine::sdl::layoutAlert(*alert, engine::stage().contentWidth(),
+                                                    engine::stage().contentHeight());
+            check(alert->title, engine::drawnLines(l.titleText));
+            check(alert->message, engine::drawnLines(l.messageText));
+            engine::alerts().answer(2);
+            EXPECT_TRUE(bad.empty()) << lines(bad);
+        }
+    }
+}
+
+// The Italian sound volume label keeps the tab its text table gives it and draws it as one blank: on
+// the audio page it looks exactly as the same label with a blank, no box before "Volume".
+TEST_F(TitleOnScreen, TheItalianSoundLabelDrawsItsTabAsABlank) {
+    enterTitleWith({{"language", vesk::Value(std::string("italian"))}});
+    ASSERT_TRUE(tap("settingsAction"));
+    harness->advance(700);
+    ASSERT_TRUE(tap("fadeOutSettingsGroupToAudio"));
+    harness->advance(700);
+    std::vector<engine::Ref<engine::Text>> texts;
+    textsUnder(home()->audioPage, texts);
+    engine::Ref<engine::Text> label;
+    for (const auto& t : texts) {
+        if (t->text() == "\tVolume del suono ") label = t;
+    }
+    ASSERT_TRUE(label) << "the table's text with its tab";
+    EXPECT_EQ(label->lines(), std::vector<std::string>{" Volume del suono "});
+
+    const auto& config = engine::engineConfig();
+    engine::sdl::OffscreenCanvas canvas(config.pixelWidth, config.pixelHeight);
+    ASSERT_TRUE(canvas.ok());
+    const double scale = config.pixelHeight / engine::stage().contentHeight();
+    const auto pixelsOfLabel = [&] {
+        canvas.drawStage();
+        const auto b = label->contentBounds();
+        std::vector<engine::sdl::Rgba> out;
+        for (int y = static_cast<int>(b.yMin * scale); y < static_cast<int>(b.yMax * scale); ++y) {
+            for (int x = static_cast<int>(b.xMin * scale); x < static_cast<int>(b.xMax * scale); ++x) {
+                out.push_back(canvas.pixel(x, y));
+            }
+        }
+        return out;
+    };
+    const auto withTab = pixelsOfLabel();
+    label->setText(" Volume del suono ");
+    const auto withBlank = pixelsOfLabel();
+    ASSERT_FALSE(withTab.empty());
+    const auto same = [](const engine::sdl::Rgba& a, const engine::sdl::Rgba& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    EXPECT_TRUE(std::equal(withTab.begin(), withTab.end(), withBlank.begin(), withBlank.end(), same))
+        << "the tab is not drawn as one blank";
 }
 
 }  // namespace

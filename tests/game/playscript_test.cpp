@@ -217,6 +217,55 @@ TEST(PlayScriptRunner, FindsStoredObjectsAtAnyDepthAndShownTexts) {
         << shown.output;
 }
 
+// The `lines="…"` of the dumped text whose `text="…"` starts with `start` ("" when none), its escaped
+// line breaks back as breaks.
+std::string dumpedLines(const std::string& dump, const std::string& start) {
+    const size_t at = dump.find("text=\"" + start);
+    const size_t from = at == std::string::npos ? at : dump.find(" lines=\"", at);
+    if (from == std::string::npos) return "";
+    std::string out;
+    for (size_t i = from + 8; i < dump.size() && dump[i] != '"'; ++i) {
+        if (dump[i] == '\\' && i + 1 < dump.size()) {
+            ++i;
+            out += dump[i] == 'n' ? '\n' : dump[i];
+        } else {
+            out += dump[i];
+        }
+    }
+    return out;
+}
+
+// The tree dump gives each text its lines as drawn: the Chinese first hint of a new game and the
+// Japanese riddle sign of location 115 are broken in two, neither second line starting with a
+// closing mark ("。" and "」" did).
+TEST(PlayScriptRunner, TheTreeDumpShowsTheLinesATextIsDrawnIn) {
+    const fs::path dir = fs::temp_directory_path() / ("playscript-lines-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const ScriptRun run = runScript("start\nset language chinese\nrestart\nnew-game\nhint\ndump-tree " +
+                                    (dir / "hint.txt").string() +
+                                    "\nset language japanese\nset scene 115\nrestart\ncontinue\n"
+                                    "tap scene115MainSign\ndump-tree " +
+                                    (dir / "sign.txt").string() + "\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const auto read = [&](const char* name) {
+        std::ifstream in(dir / name);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::pair<std::string, std::string> shown[] = {
+        {dumpedLines(read("hint.txt"), " 火车里有个舱口"), " 火车里有个舱口，里面也许有用得上的东西。 "},
+        {dumpedLines(read("sign.txt"), " 「古い"),
+         " 「古いピックアップトラックのあだ名は？」なぞなぞのようだ。 "}};
+    fs::remove_all(dir);
+    for (const auto& [lines, text] : shown) {
+        SCOPED_TRACE(text);
+        const size_t br = lines.find('\n');
+        ASSERT_NE(br, std::string::npos) << lines;
+        EXPECT_EQ(lines.find('\n', br + 1), std::string::npos) << lines;
+        EXPECT_EQ(lines.substr(0, br) + lines.substr(br + 1), text);
+        for (const char* mark : {"。", "」"}) EXPECT_NE(lines.substr(br + 1, 3), mark) << lines;
+    }
+}
+
 // A finger's stroke that turns corners: the shelf lock at 70 opens with one stroke through its free
 // cells, which no straight swipe can draw.
 TEST(PlayScriptRunner, SwipesAlongAPathThroughItsCorners) {

@@ -162,6 +162,10 @@ Size HeadlessBackend::measureText(const TextOptions& options) {
     return sdl::textSize(options, sdl::stagePixelsPerUnit());
 }
 
+std::vector<std::string> HeadlessBackend::textLines(const TextOptions& options) {
+    return sdl::textLines(options, sdl::stagePixelsPerUnit());
+}
+
 void HeadlessBackend::deliverLater(const Ref<Video>& video, double ms, VideoEvent event) {
     std::weak_ptr<Video> weak = video;
     videoTimer_ = scheduler().after(video->scope(), ms, [this, weak, event] {

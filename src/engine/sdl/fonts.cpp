@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend.hpp"
+#include "engine/line_breaks.hpp"
 #include "engine/log.hpp"
 #include "engine/services.hpp"
 
@@ -120,78 +121,29 @@ TTF_Font* openFont(const FontFile& file, int pixelSize) {
     return font;
 }
 
-// Decodes UTF-8 leniently: a broken sequence yields U+FFFD and moves on by one byte.
-std::vector<Uint32> codepoints(const std::string& s) {
-    std::vector<Uint32> out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        Uint32 cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
-}
+bool isKana(char32_t cp) { return cp >= 0x3040 && cp <= 0x30FF; }
 
-bool isKana(Uint32 cp) {
-    return cp >= 0x3040 && cp <= 0x30FF;
-}
-
-// The byte offset of the codepoint after the first `count` codepoints of s.
-size_t byteOffset(const std::string& s, int count) {
-    size_t i = 0;
-    for (; i < s.size() && count > 0; --count) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
-
-// One paragraph broken greedily into lines of at most wrapPixels: at the last blank that follows
-// some of the line's text, else (a word longer than the line, or text without blanks such as
-// Chinese and Japanese) between two characters. A blank that leads the paragraph is never a break,
-// so a line shown with a space before it does not begin with an empty line.
-void breakParagraph(TTF_Font* font, std::string rest, int wrapPixels, std::string& out) {
+// How many characters of the paragraph from `from` on fit in wrapPixels, as the font measures them.
+// It measures a stretch a few times longer than a line of the narrowest glyphs holds (twice as long
+// again when all of it fits), so each line costs about its own length, not the rest of the text's.
+std::size_t fittingCount(TTF_Font* font, std::u32string_view paragraph, std::size_t from, int wrapPixels,
+                         int pixelSize) {
+    std::size_t stretch = 4 * static_cast<std::size_t>(wrapPixels / std::max(1, pixelSize)) + 16;
     while (true) {
+        const std::size_t length = std::min(stretch, paragraph.size() - from);
+        const std::string part = toUtf8(paragraph.substr(from, length));
         int extent = 0, count = 0;
-        if (TTF_MeasureUTF8(font, rest.c_str(), wrapPixels, &extent, &count) != 0) count = 0;
-        const size_t fits = byteOffset(rest, count);
-        if (fits >= rest.size()) break;
-        const size_t text = rest.find_first_not_of(' ');
-        const size_t blank = fits == 0 ? std::string::npos : rest.rfind(' ', fits);
-        size_t cut = 0, next = 0;
-        if (text != std::string::npos && blank != std::string::npos && blank > text) {
-            cut = blank;
-            next = std::min(rest.find_first_not_of(' ', blank), rest.size());
-        } else {
-            cut = next = std::max(fits, byteOffset(rest, 1));  // at least one character a line
-        }
-        out += rest.substr(0, cut);
-        rest.erase(0, next);
-        if (rest.empty()) return;  // only blanks were left over
-        out += '\n';
+        if (TTF_MeasureUTF8(font, part.c_str(), wrapPixels, &extent, &count) != 0) return 0;
+        const auto fits = static_cast<std::size_t>(std::max(0, count));
+        if (fits < length || from + length >= paragraph.size()) return std::min(fits, length);
+        stretch *= 2;
     }
-    out += rest;
 }
 
-// The text with a line break wherever a line would be wider than wrapPixels.
-std::string brokenIntoLines(TTF_Font* font, const std::string& text, int wrapPixels) {
-    std::string out;
-    size_t from = 0;
-    while (true) {
-        const size_t nl = text.find('\n', from);
-        breakParagraph(font, text.substr(from, nl == std::string::npos ? std::string::npos : nl - from),
-                       wrapPixels, out);
-        if (nl == std::string::npos) return out;
-        out += '\n';
-        from = nl + 1;
-    }
+int lineWidth(TTF_Font* font, const std::string& line) {
+    int w = 0, h = 0;
+    if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+    return w;
 }
 
 }  // namespace
@@ -211,7 +163,7 @@ TTF_Font* fontFor(const std::string& name, int pixelSize, const std::string& tex
     if (pixelSize < 1) pixelSize = 1;
     TTF_Font* font = openFont(namedFont(name), pixelSize);
     bool missing = false, kana = false;
-    for (Uint32 cp : codepoints(text)) {
+    for (char32_t cp : drawnCharacters(text)) {
         if (cp < 0x80) continue;
         kana = kana || isKana(cp);
         if (font && !missing && !TTF_GlyphIsProvided32(font, cp)) missing = true;
@@ -223,21 +175,63 @@ TTF_Font* fontFor(const std::string& name, int pixelSize, const std::string& tex
     return font;
 }
 
-SDL_Surface* renderText(const std::string& text, const std::string& font, int pixelSize, int wrapPixels,
-                        Align align) {
-    if (text.empty()) return nullptr;
-    TTF_Font* f = fontFor(font, pixelSize, text);
-    if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                               : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                       : TTF_WRAPPED_ALIGN_LEFT);
-    // Broken into lines here and drawn at its line breaks only: SDL_ttf's own wrapping also breaks at
-    // a blank that leads a line, which starts a line of Chinese or Japanese shown with a space before
-    // it with an empty line.
-    const std::string lines = wrapPixels > 0 ? brokenIntoLines(f, text, wrapPixels) : text;
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    if (!s) print(std::string("text: cannot draw text: ") + TTF_GetError());
-    return s;
+TextLayout layOutText(const std::string& text, const std::string& font, int pixelSize, int wrapPixels) {
+    TextLayout layout;
+    layout.font = fontFor(font, pixelSize, text);
+    if (!layout.font) return layout;
+    const std::u32string characters = drawnCharacters(text);
+    std::u32string_view rest = characters;
+    while (true) {
+        const std::size_t nl = rest.find(U'\n');
+        const std::u32string_view paragraph = rest.substr(0, nl);
+        if (wrapPixels > 0 && !paragraph.empty()) {
+            const auto fit = [&](std::size_t from) {
+                return fittingCount(layout.font, paragraph, from, wrapPixels, pixelSize);
+            };
+            for (const LineSpan& line : breakParagraph(paragraph, fit)) {
+                layout.lines.push_back(toUtf8(paragraph.substr(line.begin, line.end - line.begin)));
+            }
+        } else {
+            layout.lines.push_back(toUtf8(paragraph));
+        }
+        if (nl == std::u32string_view::npos) break;
+        rest.remove_prefix(nl + 1);
+    }
+    for (const std::string& line : layout.lines) {
+        layout.width = std::max(layout.width, lineWidth(layout.font, line));
+    }
+    layout.height = TTF_FontHeight(layout.font) +
+                    static_cast<int>(layout.lines.size() - 1) * TTF_FontLineSkip(layout.font);
+    return layout;
+}
+
+SDL_Surface* renderText(const TextLayout& layout, Align align) {
+    if (!layout.font || layout.width <= 0 || layout.height <= 0) return nullptr;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        print(std::string("text: cannot draw text: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    const int lineSkip = TTF_FontLineSkip(layout.font);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        if (layout.lines[i].empty()) continue;
+        SDL_Surface* line =
+            TTF_RenderUTF8_Blended(layout.font, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (!line) {
+            print(std::string("text: cannot draw text: ") + TTF_GetError());
+            continue;
+        }
+        const int x = align == Align::Center  ? (layout.width - line->w) / 2
+                      : align == Align::Right ? layout.width - line->w
+                                              : 0;
+        SDL_Rect at{x, static_cast<int>(i) * lineSkip, line->w, line->h};
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);  // white over clear white: the coverage adds up
+        SDL_BlitSurface(line, nullptr, out, &at);
+        SDL_FreeSurface(line);
+    }
+    return out;
 }
 
 }  // namespace engine::sdl

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <memory>
 
 #include "engine/backend.hpp"
 #include "engine/internal.hpp"
@@ -60,6 +62,25 @@ Uint8 byte(double v) {
 constexpr double kSafePixels = 16384;
 // A text bigger than this (in pixels) would need a texture no renderer can make.
 constexpr int kMaxTextPixels = 4096;
+// Texts up to this long keep their layouts: each is measured at a few sizes and drawn again and again.
+constexpr std::size_t kKeptLayoutBytes = 4096;
+
+// A text's layout at that pixel size and wrap width (the font found by name in the asset folder).
+std::shared_ptr<const TextLayout> layoutOf(const std::string& text, const std::string& font, int pixelSize,
+                                           int wrapPixels) {
+    static std::map<std::string, std::shared_ptr<const TextLayout>> kept;
+    static std::string laidOutIn;  // fonts are found by name in this asset folder
+    if (assetFolderChanged(laidOutIn)) kept.clear();
+    if (text.size() > kKeptLayoutBytes) {
+        return std::make_shared<const TextLayout>(layOutText(text, font, pixelSize, wrapPixels));
+    }
+    const std::string key =
+        font + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(wrapPixels) + '\x1f' + text;
+    auto it = kept.find(key);
+    if (it != kept.end()) return it->second;
+    if (kept.size() > 8192) kept.clear();
+    return kept[key] = std::make_shared<const TextLayout>(layOutText(text, font, pixelSize, wrapPixels));
+}
 
 bool finiteBounds(const Bounds& b) {
     return std::isfinite(b.xMin) && std::isfinite(b.yMin) && std::isfinite(b.xMax) && std::isfinite(b.yMax);
@@ -1167,7 +1188,8 @@ Painter::Texture* Painter::textTexture(const std::string& key, const std::string
         return it->second.texture ? &it->second : nullptr;
     }
     Texture t{nullptr, 0, 0, 0, frame_};
-    if (SDL_Surface* s = renderText(text, font, pixelSize, wrapPixels, align)) {
+    const auto layout = layoutOf(text, font, pixelSize, wrapPixels);
+    if (SDL_Surface* s = renderText(*layout, align)) {
         t.texture = SDL_CreateTextureFromSurface(renderer_, s);
         t.width = s->w;
         t.height = s->h;
@@ -1408,26 +1430,16 @@ double stagePixelsPerUnit() {
 }
 
 Size textSize(const TextOptions& options, double pixelsPerUnit) {
-    static std::map<std::string, Size> cache;
-    static std::string measuredIn;  // fonts are found by name in this asset folder
-    if (assetFolderChanged(measuredIn)) cache.clear();
     const double s = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
     const TextPixels p = textPixels(options.fontSize, options.width, s);
-    const std::string key = options.font + '\x1f' + std::to_string(p.size) + '\x1f' + std::to_string(p.wrap) +
-                            '\x1f' + std::to_string(static_cast<int>(options.align)) + '\x1f' + options.text;
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    Size size{options.width > 0 ? options.width : 0, 0};
-    if (options.text.empty()) {
-        if (TTF_Font* f = fontFor(options.font, p.size, "")) size.height = TTF_FontHeight(f) / s;
-    } else if (SDL_Surface* surface = renderText(options.text, options.font, p.size, p.wrap, options.align)) {
-        if (options.width <= 0) size.width = surface->w / s;
-        size.height = surface->h / s;
-        SDL_FreeSurface(surface);
-    }
-    if (cache.size() > 8192) cache.clear();
-    cache[key] = size;
-    return size;
+    const auto layout = layoutOf(options.text, options.font, p.size, p.wrap);
+    if (!layout->font) return {options.width > 0 ? options.width : 0, 0};
+    return {options.width > 0 ? options.width : layout->width / s, layout->height / s};
+}
+
+std::vector<std::string> textLines(const TextOptions& options, double pixelsPerUnit) {
+    const TextPixels p = textPixels(options.fontSize, options.width, pixelsPerUnit > 0 ? pixelsPerUnit : 1);
+    return layoutOf(options.text, options.font, p.size, p.wrap)->lines;
 }
 
 // ---- Offscreen canvas and reading pictures back ----

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display.hpp"
 
@@ -20,6 +21,8 @@ std::optional<Size> pictureSize(const std::string& fullPath);
 // Text size with the font looked up by name (asset folder, then DejaVu Sans / Noto Sans CJK), as it is
 // drawn at that many pixels per content unit (a text's pixel size and wrap width are whole pixels).
 Size textSize(const TextOptions& options, double pixelsPerUnit = 1);
+// The lines the text is drawn in at that scale.
+std::vector<std::string> textLines(const TextOptions& options, double pixelsPerUnit = 1);
 // Pixels per content unit of the stage drawn at the configured pixel size: what texts are measured at.
 double stagePixelsPerUnit();
 // A text's font size and wrap width in whole pixels at that scale (wrap 0: no wrapping).

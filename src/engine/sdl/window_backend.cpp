@@ -38,6 +38,10 @@ Size WindowBackend::measureText(const TextOptions& options) {
     return textSize(options, stagePixelsPerUnit());
 }
 
+std::vector<std::string> WindowBackend::textLines(const TextOptions& options) {
+    return sdl::textLines(options, stagePixelsPerUnit());
+}
+
 bool WindowBackend::capture(const ObjectRef& object, const std::string& fullPath, int quality) {
     const auto& c = engineConfig();
     return captureToJpeg(object, fullPath, quality, c.pixelWidth, c.pixelHeight);

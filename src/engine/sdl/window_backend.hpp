@@ -25,6 +25,7 @@ public:
     AudioDevice& audioDevice() override { return audio_; }
     std::optional<Size> imageSize(const std::string& fullPath) override;
     Size measureText(const TextOptions& options) override;
+    std::vector<std::string> textLines(const TextOptions& options) override;
     void videoStart(Video& video, const std::string& fullPath) override;
     void videoPause(Video& video) override;
     void videoStop(Video& video) override;
