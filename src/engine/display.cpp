@@ -2,6 +2,7 @@
 #include "engine/display.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -387,23 +388,28 @@ bool Polygon::containsLocal(Point p) const {
 
 // ---- Text ------------------------------------------------------------------------------------------
 
+namespace {
+bool fitsIn(const Size& s, double maxWidth, double maxHeight) {
+    return s.width <= maxWidth + 1e-9 && s.height <= maxHeight + 1e-9;
+}
+bool isCharacterStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+}  // namespace
+
 TextOptions fitText(TextOptions o, double maxWidth, double maxHeight, const TextMeasure& measure,
                     Size& size) {
     if (o.width > 0 && o.width > maxWidth) o.width = std::max(1.0, maxWidth);
     size = measure(o);
-    const auto fits = [&](const Size& s) {
-        return s.width <= maxWidth + 1e-9 && s.height <= maxHeight + 1e-9;
-    };
-    if (fits(size)) return o;
+    if (fitsIn(size, maxWidth, maxHeight)) return o;
     // The largest size that fits, to a few per cent: a smaller font never needs more room.
     double fitting = o.fontSize * kSmallestFit, tooLarge = o.fontSize;
     TextOptions trial = o;
     trial.fontSize = fitting;
     Size best = measure(trial);
+    if (!fitsIn(best, maxWidth, maxHeight)) return cutToFit(trial, maxWidth, maxHeight, measure, size);
     for (int step = 0; step < 7; ++step) {
         trial.fontSize = (fitting + tooLarge) / 2;
         const Size s = measure(trial);
-        if (fits(s)) {
+        if (fitsIn(s, maxWidth, maxHeight)) {
             fitting = trial.fontSize;
             best = s;
         } else {
@@ -412,6 +418,32 @@ TextOptions fitText(TextOptions o, double maxWidth, double maxHeight, const Text
     }
     o.fontSize = fitting;
     size = best;
+    return o;
+}
+
+TextOptions cutToFit(TextOptions o, double maxWidth, double maxHeight, const TextMeasure& measure,
+                     Size& size) {
+    const std::string text = o.text;
+    std::vector<std::size_t> starts;  // where each character starts
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isCharacterStart(text[i])) starts.push_back(i);
+    }
+    // The first `characters` characters and "…" after the last word.
+    const auto cut = [&](std::size_t characters) {
+        std::size_t end = characters < starts.size() ? starts[characters] : text.size();
+        while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+        return text.substr(0, end) + "\u2026";
+    };
+    // The longest start that fits, by halves: a longer start never takes less room, and the whole text
+    // does not fit.
+    std::size_t fitting = 0, tooLong = starts.size();
+    while (tooLong - fitting > 1) {
+        const std::size_t middle = fitting + (tooLong - fitting) / 2;
+        o.text = cut(middle);
+        (fitsIn(measure(o), maxWidth, maxHeight) ? fitting : tooLong) = middle;
+    }
+    o.text = cut(fitting);
+    size = measure(o);
     return o;
 }
 

@@ -252,9 +252,13 @@ using TextMeasure = std::function<Size(const TextOptions&)>;
 inline constexpr double kFitMarginX = 0.25, kFitMarginY = 0.1, kSmallestFit = 0.4;
 // The options that make the text fit a box of maxWidth x maxHeight: a wrap width no wider than the
 // box, then the largest font size (down to kSmallestFit of the one asked for) at which the measured
-// text fits. `size` receives the measured size.
+// text fits; a text that does not fit even then is cut (cutToFit). `size` receives the measured size.
 TextOptions fitText(TextOptions options, double maxWidth, double maxHeight, const TextMeasure& measure,
                     Size& size);
+// The text cut at its end, with "…", to its longest start that fits maxWidth x maxHeight as measured
+// at its size (just "…" when none does). `size` receives the measured size.
+TextOptions cutToFit(TextOptions options, double maxWidth, double maxHeight, const TextMeasure& measure,
+                     Size& size);
 // The lines the text is drawn in, each as drawn (see engine/line_breaks.hpp).
 std::vector<std::string> drawnLines(const TextOptions& options);
 
@@ -268,8 +272,8 @@ public:
     // the screen and in its frame. Place the text (position, anchor, scale) first; later texts fit the
     // same room, starting again from the size asked for.
     void keepWithin(const Bounds& room, bool onStage = true);
-    const std::string& text() const { return options_.text; }
-    const TextOptions& options() const { return options_; }  // as drawn: fitted
+    const std::string& text() const { return requested_.text; }  // as set
+    const TextOptions& options() const { return options_; }      // as drawn: fitted, maybe cut
     std::vector<std::string> lines() const { return drawnLines(options_); }
     double requestedFontSize() const { return requested_.fontSize; }
 

@@ -196,6 +196,47 @@ TEST_F(DisplayTest, TextIsMeasuredAndReMeasured) {
     EXPECT_GT(wrapped->height, t->height);
 }
 
+// Fitting measures no more than it needs: once for a text that fits at the size asked for, at most
+// nine times for one that fits smaller, and past the smallest size by halves of the text, which is then
+// cut at its end with "…" to its longest start that fits (letters of half an em on one line here).
+TEST_F(DisplayTest, AFittedTextShrinksThenIsCutAtItsEndMeasuredOnlyAsNeeded) {
+    int measures = 0;
+    const TextMeasure measure = [&](const TextOptions& o) {
+        ++measures;
+        double characters = 0;
+        for (char c : o.text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return Size{0.5 * o.fontSize * characters, o.fontSize};
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        double maxWidth;
+        int mostMeasures;
+        double fontSize;  // as fitted
+        std::string drawn;
+    };
+    const Case cases[] = {
+        {"fits", "ten letter", 80, 1, 10, "ten letter"},
+        {"fits smaller", "twenty letters here.", 80, 9, 8, "twenty letters here."},
+        {"past the smallest size", std::string(20000, 'x'), 80, 2 + 15 + 1, 4,
+         std::string(39, 'x') + "\u2026"},
+        {"no blank before the cut",
+         "a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l m", 82, 2 + 7 + 1, 4,
+         "a b c d e f g h i j k l m n o p q r s t\u2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        measures = 0;
+        Size size;
+        const TextOptions fitted =
+            fitText({c.text, 0, 0, 0, "", 10, Align::Left}, c.maxWidth, 20, measure, size);
+        EXPECT_LE(measures, c.mostMeasures);
+        EXPECT_NEAR(fitted.fontSize, c.fontSize, 0.1);
+        EXPECT_EQ(fitted.text, c.drawn);
+        EXPECT_LE(size.width, c.maxWidth);
+    }
+}
+
 TEST_F(DisplayTest, PicturesWithoutABackendCountAsMissing) {
     EXPECT_EQ(newImage(nullptr, "scene5.png"), nullptr);
     EXPECT_EQ(newImageSheet("sheet.png", 10, 10, 4), nullptr);

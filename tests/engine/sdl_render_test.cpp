@@ -742,6 +742,26 @@ TEST_F(SdlRender, FarAndHugeObjectsDrawOnlyWhatShows) {
     EXPECT_TRUE(near(at(795, 495), kBlue));
 }
 
+// A text too long for any picture the renderer takes (20,000 lines, kept within no room) is drawn cut
+// at its end to the largest picture it takes, from the top of its box: its first lines show, and
+// nothing is drawn where its lines past that picture would be.
+TEST_F(SdlRender, ATextTooLongForAnyPictureIsDrawnCutToTheLargestPicture) {
+    start();
+    std::string lines;
+    for (int i = 0; i < 20000; ++i) lines += "line\n";
+    auto text = newText(nullptr, {lines, 0, 0, 0, "", 20, Align::Left});
+    text->anchorX = 0;
+    text->anchorY = 0;
+    text->x = 20;
+    text->y = 20;
+    ASSERT_GT(text->height * kScale, 16384);  // taller than any renderer takes
+    canvas_->drawStage();
+    EXPECT_GT(litPixels({20, 20, 100, 480}), 100) << "the first lines";
+    text->y = -16384 / kScale;  // the part from 16,384 pixels down
+    canvas_->drawStage();
+    EXPECT_EQ(litPixels({0, 0, 800, 500}), 0) << "lines past the largest picture";
+}
+
 TEST_F(SdlRender, CaptureWritesTheGroupsOnScreenPartAsJpeg) {
     start();
     newRect(nullptr, 400, 250, 800, 500)->fill = {0, 0, 1, 1};  // not part of the capture

@@ -3,9 +3,11 @@
 // dimming, the item label, the panel's slots and crosses, and the album's photo, view and lines, also
 // when the bar or the album opens on a stored state that is not a new game's.
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/sdl/offscreen.hpp"
 #include "inventory/camera_screenshot.hpp"
 #include "inventory_fixture.hpp"
 
@@ -50,6 +52,27 @@ std::string dimming(InvClass& bar) {
     }
     return out;
 }
+// How long a text of any length may take to be set and drawn: a fraction of a second (the sanitizer
+// build runs several times slower).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kLongTextSeconds = 2;
+#else
+constexpr double kLongTextSeconds = 0.5;
+#endif
+
+// Seconds the call takes on the wall clock.
+template <class Call>
+double secondsOf(Call&& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool within(const engine::Bounds& inner, const engine::Bounds& outer) {
+    return inner.xMin >= outer.xMin && inner.yMin >= outer.yMin && inner.xMax <= outer.xMax &&
+           inner.yMax <= outer.yMax;
+}
+
 // The item label as the player reads it: "line|small line", "" while it is hidden.
 std::string itemLabel() {
     const auto& label = sv::screen().itemLabel;
@@ -190,6 +213,41 @@ TEST_F(ShownBar, EachLanguageNamesTheSelectedItemOnTheLineItsLengthGives) {
     }
     data().set("language", "english");
     EXPECT_EQ(sv::imageNameToItemLabelName("crossbow_full_item.png"), "Crossbow with Arrows");
+}
+
+// An item the names table does not know is named by its file name in the item label: however long
+// the stored name is, selecting it and drawing the screen takes a fraction of a second, and the label,
+// cut at its end with "…", lies inside its frame.
+TEST_F(ShownBar, AStoredNameOfAnyLengthIsSelectedAndDrawnQuicklyInsideTheLabel) {
+    std::string chinese;
+    for (int i = 0; i < 10000; ++i) chinese += "\u5b57";  // 字
+    const std::pair<const char*, std::string> texts[] = {{"letters", std::string(20000, 'x')},
+                                                         {"chinese", chinese},
+                                                         {"line breaks", std::string(20000, '\n')}};
+    std::vector<std::string> items;
+    for (const auto& t : texts) items.push_back(t.second);
+    holdItems(items);
+    enter();
+    openBar();
+    engine::sdl::OffscreenCanvas canvas(engine::engineConfig().pixelWidth,
+                                        engine::engineConfig().pixelHeight);
+    ASSERT_TRUE(canvas.ok());
+    for (int slot = 1; slot <= 3; ++slot) {
+        SCOPED_TRACE(texts[slot - 1].first);
+        const double seconds = secondsOf([&] {
+            tapSlot(slot);
+            canvas.drawStage();
+        });
+        EXPECT_LT(seconds, kLongTextSeconds);
+        const auto& label = sv::screen().itemLabel;
+        const auto line = label.line->text().empty() ? label.smallLine : label.line;
+        EXPECT_EQ(line->text(), items[static_cast<size_t>(slot - 1)] + ".png");
+        const std::string drawn = line->options().text;
+        EXPECT_EQ(drawn.substr(drawn.size() - 3), "\u2026");
+        const auto box = line->contentBounds(), frame = label.image->contentBounds();
+        EXPECT_TRUE(within(box, frame) && within(box, engine::stage().area()))
+            << box.xMin << ", " << box.yMin << " - " << box.xMax << ", " << box.yMax;
+    }
 }
 
 // The bar opened on a stored count and page: the page rule's view with only the arrows that lead
@@ -626,6 +684,37 @@ TEST_F(ShownAlbum, TheShutterPlaysAtTheStoredSoundVolume) {
         openWith(0, {{"soundVolume", volume}});
         EXPECT_NEAR(engine::audio().getVolume(15), std::stod(volume) / 200, 1e-12);
     }
+}
+
+// The counter shows the stored position and count as they are: however long a hand-edited save makes
+// them (20,000 digits each), the album opens and is drawn in a fraction of a second, with the counter cut
+// at its end with "…" inside the viewport.
+TEST_F(ShownAlbum, StoredNumbersOfAnyLengthAreShownQuicklyInsideTheViewport) {
+    const std::string number(20000, '9');
+    launch();
+    auto state = support::kStartedGame;
+    state.emplace_back("numberOfImages", number);
+    state.emplace_back("imagePosition", number);
+    writeNewGame(state);
+    engine::sdl::OffscreenCanvas canvas(engine::engineConfig().pixelWidth,
+                                        engine::engineConfig().pixelHeight);
+    ASSERT_TRUE(canvas.ok());
+    const double seconds = secondsOf([&] {
+        enterAlbum();
+        canvas.drawStage();
+    });
+    EXPECT_LT(seconds, kLongTextSeconds);
+    engine::Ref<engine::Text> counter;
+    for (const auto& c : sv::screen().cameraOverlay->children()) {
+        const auto t = std::dynamic_pointer_cast<engine::Text>(c);
+        if (t && t->text() == number + " / " + number) counter = t;
+    }
+    ASSERT_TRUE(counter);
+    const std::string drawn = counter->options().text;
+    EXPECT_EQ(drawn.substr(drawn.size() - 3), "\u2026");
+    const auto box = counter->contentBounds(), viewport = album().shownPhoto()->parent()->contentBounds();
+    EXPECT_TRUE(within(box, viewport) && within(box, engine::stage().area()))
+        << box.xMin << ", " << box.yMin << " - " << box.xMax << ", " << box.yMax;
 }
 
 // Opened in each stored language: the empty album's picture and memory line in that language, then with

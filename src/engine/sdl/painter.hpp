@@ -60,6 +60,7 @@ private:
         std::int64_t stamp = 0;  // file modification time, or the film picture's version
         std::uint64_t lastFrame = 0;
         bool opaque = false;  // no alpha in the picture: drawn without blending when fully shown
+        bool cut = false;     // a text cut to the largest picture the renderer takes: it starts its box
     };
     void begin(int pixelWidth, int pixelHeight);
     void drawTree(const DisplayObject& object, const Affine& parent, double parentAlpha);
@@ -101,6 +102,7 @@ private:
     Texture* pictureTexture(const std::string& path);
     Texture* textTexture(const std::string& key, const std::string& text, const std::string& font, int pixelSize,
                          int wrapPixels, Align align);
+    int largestTextPicture() const;  // pixels a text picture may be wide and tall
     void quad(Texture& texture, const SDL_Rect* source, const Affine& t, Bounds box, Color tint, double alpha,
               BlendMode blend);
     void fillTriangles(const std::vector<SDL_FPoint>& points, Color color, double alpha, BlendMode blend);

@@ -62,6 +62,8 @@ Uint8 byte(double v) {
 constexpr double kSafePixels = 16384;
 // A text bigger than this (in pixels) would need a texture no renderer can make.
 constexpr int kMaxTextPixels = 4096;
+// The widest and tallest text picture made, unless the renderer takes less.
+constexpr int kMaxTextPicturePixels = 8192;
 // Texts up to this long keep their layouts: each is measured at a few sizes and drawn again and again.
 constexpr std::size_t kKeptLayoutBytes = 4096;
 
@@ -853,27 +855,41 @@ void Painter::fillRects(const std::vector<SDL_Rect>& rects, Color color, double 
     SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
 }
 
-Painter::FittedLabel Painter::fitLabel(const std::string& text, double maxPixels) {
+Painter::FittedLabel Painter::fitLabel(const std::string& name, double maxPixels) {
     const int room = static_cast<int>(std::floor(maxPixels));
-    if (text.empty() || room <= 0) return {};
-    const std::string key = std::to_string(room) + '\x1f' + text;
+    if (name.empty() || room <= 0) return {};
+    const std::string key = std::to_string(room) + '\x1f' + name;
     if (auto it = fittedLabels_.find(key); it != fittedLabels_.end()) return it->second;
+    std::string text = name;  // a label is one line: its line breaks are drawn as blanks
+    std::replace(text.begin(), text.end(), '\n', ' ');
     auto widthAt = [](const std::string& s, int px) {
-        int w = 0, h = 0;
-        TTF_Font* font = fontFor("", px, s);
-        if (!font || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return std::numeric_limits<int>::max();
-        return w;
+        const TextLayout layout = layOutText(s, "", px, 0);
+        return layout.font ? layout.width : std::numeric_limits<int>::max();
     };
-    FittedLabel fitted;
-    for (int px = static_cast<int>(kPlaceholderLabelPixels); px >= kSmallestLabelPixels && fitted.text.empty(); --px) {
-        if (widthAt(text, px) <= room) fitted = {text, px, widthAt(text, px)};
+    std::vector<std::size_t> starts;  // where each character starts
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
     }
-    // Still too long: cut from the front, so the end, where the names of a set of pictures differ, stays.
-    for (size_t from = 1; from < text.size() && fitted.text.empty(); ++from) {
-        if ((static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) continue;  // inside a UTF-8 character
-        const std::string cut = "\xE2\x80\xA6" + text.substr(from);          // "…"
-        const int w = widthAt(cut, kSmallestLabelPixels);
-        if (w <= room) fitted = {cut, kSmallestLabelPixels, w};
+    // No glyph of a label is narrower than a pixel: a name of more characters than that is not tried
+    // whole, nor is a longer end of it.
+    const auto most = static_cast<std::size_t>(room);
+    FittedLabel fitted;
+    for (int px = static_cast<int>(kPlaceholderLabelPixels);
+         starts.size() <= most && px >= kSmallestLabelPixels && fitted.text.empty(); --px) {
+        const int w = widthAt(text, px);
+        if (w <= room) fitted = {text, px, w};
+    }
+    // Still too long: cut from the front, so the end, where the names of a set of pictures differ, stays:
+    // the longest end that fits after "…", found by halves.
+    const auto cutAt = [&](std::size_t character) { return "\xE2\x80\xA6" + text.substr(starts[character]); };
+    std::size_t tooLong = starts.size() > most ? starts.size() - most - 1 : 0, fits = starts.size();
+    while (fitted.text.empty() && fits - tooLong > 1) {
+        const std::size_t middle = tooLong + (fits - tooLong) / 2;
+        (widthAt(cutAt(middle), kSmallestLabelPixels) <= room ? fits : tooLong) = middle;
+    }
+    if (fitted.text.empty() && fits < starts.size()) {
+        const std::string cut = cutAt(fits);
+        fitted = {cut, kSmallestLabelPixels, widthAt(cut, kSmallestLabelPixels)};
     }
     if (fittedLabels_.size() > 4096) fittedLabels_.clear();
     return fittedLabels_[key] = fitted;
@@ -1038,8 +1054,8 @@ void Painter::drawPendingNames() {
 void Painter::drawText(const DisplayObject& o, const Affine& t, double alpha) {
     const auto& text = static_cast<const Text&>(o);
     const auto& opt = text.options();
-    const Bounds ink = drawTextAt(text.text(), opt.font, opt.fontSize, opt.width, opt.align, o.localBox(), t, o.fill,
-                                  alpha, o.blendMode);
+    const Bounds ink = drawTextAt(opt.text, opt.font, opt.fontSize, opt.width, opt.align, o.localBox(), t,
+                                  o.fill, alpha, o.blendMode);
     if (ink.xMax > ink.xMin && alpha >= kCoveringAlpha && engineRunning() && engineConfig().placeholderArt) {
         textInk_.push_back(shownPixels(t, ink));  // hot-spot names keep off it
     }
@@ -1061,7 +1077,7 @@ Bounds Painter::drawTextAt(const std::string& text, const std::string& font, dou
     const double x0 = align == Align::Left     ? box.xMin
                       : align == Align::Center ? (box.xMin + box.xMax - w) / 2
                                                : box.xMax - w;
-    const double y0 = (box.yMin + box.yMax - h) / 2;
+    const double y0 = texture->cut ? box.yMin : (box.yMin + box.yMax - h) / 2;
     quad(*texture, nullptr, t, {x0, y0, x0 + w, y0 + h}, color, alpha, blend);
     return {x0, y0, x0 + w, y0 + h};
 }
@@ -1188,7 +1204,19 @@ Painter::Texture* Painter::textTexture(const std::string& key, const std::string
         return it->second.texture ? &it->second : nullptr;
     }
     Texture t{nullptr, 0, 0, 0, frame_};
-    const auto layout = layoutOf(text, font, pixelSize, wrapPixels);
+    auto layout = layoutOf(text, font, pixelSize, wrapPixels);
+    const int most = largestTextPicture();
+    if (layout->width > most || layout->height > most) {
+        // Larger than the renderer takes: the text is cut at its end to the largest picture it takes.
+        const TextMeasure inPixels = [&](const TextOptions& o) {
+            const auto l = layoutOf(o.text, o.font, pixelSize, wrapPixels);
+            return Size{static_cast<double>(l->width), static_cast<double>(l->height)};
+        };
+        Size size;
+        const TextOptions cut = cutToFit({text, 0, 0, 0, font, 0, align}, most, most, inPixels, size);
+        layout = layoutOf(cut.text, font, pixelSize, wrapPixels);
+        t.cut = true;
+    }
     if (SDL_Surface* s = renderText(*layout, align)) {
         t.texture = SDL_CreateTextureFromSurface(renderer_, s);
         t.width = s->w;
@@ -1197,6 +1225,16 @@ Painter::Texture* Painter::textTexture(const std::string& key, const std::string
     }
     auto& stored = texts_[key] = t;
     return stored.texture ? &stored : nullptr;
+}
+
+int Painter::largestTextPicture() const {
+    SDL_RendererInfo info;
+    int most = kMaxTextPicturePixels;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.max_texture_width > 0) most = std::min(most, info.max_texture_width);
+        if (info.max_texture_height > 0) most = std::min(most, info.max_texture_height);
+    }
+    return most;
 }
 
 void Painter::quad(Texture& tex, const SDL_Rect* source, const Affine& t, Bounds box, Color tint, double alpha,
