@@ -10,6 +10,7 @@
 #include "engine/backend.hpp"
 #include "engine/dispatch.hpp"
 #include "engine/internal.hpp"
+#include "engine/line_breaks.hpp"
 #include "engine/log.hpp"
 #include "engine/scheduler.hpp"
 #include "engine/services.hpp"
@@ -392,7 +393,6 @@ namespace {
 bool fitsIn(const Size& s, double maxWidth, double maxHeight) {
     return s.width <= maxWidth + 1e-9 && s.height <= maxHeight + 1e-9;
 }
-bool isCharacterStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 }  // namespace
 
 TextOptions fitText(TextOptions o, double maxWidth, double maxHeight, const TextMeasure& measure,
@@ -424,10 +424,7 @@ TextOptions fitText(TextOptions o, double maxWidth, double maxHeight, const Text
 TextOptions cutToFit(TextOptions o, double maxWidth, double maxHeight, const TextMeasure& measure,
                      Size& size) {
     const std::string text = o.text;
-    std::vector<std::size_t> starts;  // where each character starts
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isCharacterStart(text[i])) starts.push_back(i);
-    }
+    const std::vector<std::size_t> starts = characterStarts(text);
     // The first `characters` characters and "…" after the last word.
     const auto cut = [&](std::size_t characters) {
         std::size_t end = characters < starts.size() ? starts[characters] : text.size();

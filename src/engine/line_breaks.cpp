@@ -168,6 +168,14 @@ std::string toUtf8(std::u32string_view text) {
     return out;
 }
 
+std::vector<std::size_t> characterStarts(std::string_view text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    }
+    return starts;
+}
+
 std::vector<LineSpan> breakParagraph(std::u32string_view paragraph, const LineFit& fit) {
     const Breaker breaker(paragraph);
     const std::size_t n = paragraph.size();

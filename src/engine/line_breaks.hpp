@@ -13,6 +13,8 @@ namespace engine {
 // any other control character but the line break as one blank (a font has no glyph for them).
 std::u32string drawnCharacters(std::string_view text);
 std::string toUtf8(std::u32string_view text);
+// Where each character of a UTF-8 text starts (its byte offsets), for cutting it between characters.
+std::vector<std::size_t> characterStarts(std::string_view text);
 
 // A drawn line of a paragraph: characters [begin, end). A break at blanks drops them.
 struct LineSpan {

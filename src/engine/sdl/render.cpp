@@ -14,6 +14,7 @@
 
 #include "engine/backend.hpp"
 #include "engine/internal.hpp"
+#include "engine/line_breaks.hpp"
 #include "engine/log.hpp"
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/offscreen.hpp"
@@ -866,10 +867,7 @@ Painter::FittedLabel Painter::fitLabel(const std::string& name, double maxPixels
         const TextLayout layout = layOutText(s, "", px, 0);
         return layout.font ? layout.width : std::numeric_limits<int>::max();
     };
-    std::vector<std::size_t> starts;  // where each character starts
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
-    }
+    const std::vector<std::size_t> starts = characterStarts(text);
     // No glyph of a label is narrower than a pixel: a name of more characters than that is not tried
     // whole, nor is a longer end of it.
     const auto most = static_cast<std::size_t>(room);
